@@ -1,0 +1,50 @@
+#include "app/host/HeadlessHost.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+long peakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+int HeadlessHost::run(engine::Engine& engine) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  const long long frames = options_.seconds > 0.0 ? std::llround(options_.seconds / kFrameSeconds)
+                                                  : (options_.frames > 0 ? options_.frames : 1);
+  for (long long i = 0; i < frames && !engine.quitRequested(); ++i) {
+    engine.frame(kFrameSeconds);
+    ++report_.frames;
+  }
+  report_.gameSeconds = engine.time().time;
+  report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  report_.objectsAliveMax = engine.peakObjectsAlive();
+  report_.objectsAliveEnd = engine.objectsAlive();
+  report_.peakMemoryKb = peakMemoryKb();
+  return 0;
+}
+
+std::string HeadlessHost::reportJson() const {
+  nlohmann::ordered_json j;
+  j["frames"] = report_.frames;
+  j["game_seconds"] = std::round(report_.gameSeconds * 1000.0) / 1000.0;
+  j["wall_seconds"] = std::round(report_.wallSeconds * 1000.0) / 1000.0;
+  j["game_seconds_per_wall_second"] =
+      report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
+  for (auto& [name, value] : content::runFigures()) j[name] = value;
+  j["objects_alive_max"] = report_.objectsAliveMax;
+  j["objects_alive_end"] = report_.objectsAliveEnd;
+  j["peak_memory_kb"] = report_.peakMemoryKb;
+  return j.dump();
+}
+
+}  // namespace app

@@ -1,0 +1,3 @@
+#include "app/host/Program.h"
+
+int main(int argc, char** argv) { return app::runProgram(argc, argv); }

@@ -1,0 +1,38 @@
+#include "content/TestScenes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+
+namespace content {
+namespace {
+
+/// Turns its object slowly: enough to show the frame loop is alive.
+class Spinner final : public engine::Behaviour {
+ public:
+  explicit Spinner(float degreesPerSecond) : speed_(degreesPerSecond) {}
+
+ protected:
+  void update() override {
+    transform().setLocalRotation(transform().localRotation() + speed_ * engine::Time::deltaTime());
+  }
+
+ private:
+  float speed_;
+};
+
+void buildEngineDemo(engine::Scene& scene) {
+  scene.createObject("Main Camera");
+  for (int i = 0; i < 8; ++i) {
+    engine::GameObject& o = scene.createObject("spinner");
+    o.transform().setPosition({-7.0f + 2.0f * static_cast<float>(i), 0.0f});
+    o.addComponent<Spinner>(30.0f + 15.0f * static_cast<float>(i));
+  }
+}
+
+}  // namespace
+
+void registerTestScenes(engine::SceneRegistry& registry) {
+  registry.add(kEngineDemoScene, "engine-demo", buildEngineDemo);
+}
+
+}  // namespace content

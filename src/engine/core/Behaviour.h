@@ -1,0 +1,77 @@
+#pragma once
+// A component with the game's callbacks. The engine calls them in the order written beside the
+// frame loop (Engine.cpp); contact and visibility callbacks come from the physics and rendering
+// services. Routines are owned by the behaviour that started them.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  /// Starts a routine: its first segment runs now, inside this call. The routine ends when it
+  /// returns, when this behaviour is removed, or when its object is deactivated; disabling the
+  /// behaviour alone does not stop it.
+  RoutineId startRoutine(Routine routine);
+  void stopRoutine(RoutineId id);
+  void stopAllRoutines();
+  /// Number of routines of this behaviour still running.
+  int runningRoutines() const;
+
+  bool hasStarted() const { return started_; }
+
+ protected:
+  Behaviour() = default;
+
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onCollisionEnter(const Collision& /*collision*/) {}
+  virtual void onCollisionExit(const Collision& /*collision*/) {}
+
+  virtual void onBecameVisible() {}
+  virtual void onBecameInvisible() {}
+
+  virtual void onApplicationQuit() {}
+  /// The window (or the app on a phone) gained or lost focus.
+  virtual void onApplicationFocus(bool /*hasFocus*/) {}
+  /// The app was sent to the background (true) or came back (false).
+  virtual void onApplicationPause(bool /*paused*/) {}
+  /// The immediate-mode GUI pass, at least once per frame.
+  virtual void onGui() {}
+
+  void liveChanged(bool live) final;
+
+ private:
+  friend class Engine;
+  friend class BehaviourCallbacks;
+
+  bool started_ = false;
+  bool queuedForStart_ = false;
+};
+
+/// Lets engine services deliver callbacks to behaviours without being their friends one by one.
+class BehaviourCallbacks {
+ public:
+  static void triggerEnter(Behaviour& b, Collider& other) { b.onTriggerEnter(other); }
+  static void triggerStay(Behaviour& b, Collider& other) { b.onTriggerStay(other); }
+  static void triggerExit(Behaviour& b, Collider& other) { b.onTriggerExit(other); }
+  static void collisionEnter(Behaviour& b, const Collision& c) { b.onCollisionEnter(c); }
+  static void collisionExit(Behaviour& b, const Collision& c) { b.onCollisionExit(c); }
+  static void becameVisible(Behaviour& b) { b.onBecameVisible(); }
+  static void becameInvisible(Behaviour& b) { b.onBecameInvisible(); }
+  static void gui(Behaviour& b) { b.onGui(); }
+};
+
+}  // namespace engine

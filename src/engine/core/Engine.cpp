@@ -1,0 +1,433 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+Engine::Engine() {
+  if (g_current) throw std::logic_error("only one engine may exist at a time");
+  g_current = this;
+  scene_ = std::make_unique<Scene>(*this, -1, "empty");
+  scene_->live_ = true;
+}
+
+Engine::~Engine() {
+  // Scenes go before the services their components are registered with.
+  tearDown(*scene_);
+  scene_.reset();
+  pendingScene_.reset();
+  loads_.clear();
+  routines_.clear();
+  systemsByType_.clear();
+  while (!systems_.empty()) systems_.pop_back();
+  g_current = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(g_current && "no engine exists");
+  return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
+  if (auto it = systemsByType_.find(type); it != systemsByType_.end()) {
+    std::erase_if(systems_, [&](auto& s) { return s.get() == it->second; });
+  }
+  systemsByType_[type] = system.get();
+  systems_.push_back(std::move(system));
+}
+
+// Objects -----------------------------------------------------------------------------------
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  Scene& target = parent ? parent->scene() : *scene_;
+  return target.createObject(std::move(name), parent);
+}
+
+GameObject& Engine::instantiate(const Template& tmpl, Vec2 position, float rotation, GameObject* parent) {
+  ++buildDepth_;
+  GameObject& root = createObject(tmpl.name() + "(Clone)", parent);
+  try {
+    tmpl.build(root);
+  } catch (...) {
+    --buildDepth_;
+    throw;
+  }
+  root.transform().setPosition(position);
+  root.transform().setRotation(rotation);
+  --buildDepth_;
+  if (buildDepth_ == 0 && root.scene().isLive()) root.activateTree();
+  return root;
+}
+
+void Engine::destroy(GameObject& object, float delay) {
+  if (delay > 0.0f) {
+    delayed_.push_back({Ref<GameObject>(object), time_.time + delay});
+    return;
+  }
+  if (object.markedForDestroy_) return;
+  object.markedForDestroy_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void Engine::destroy(Component& component) {
+  if (component.markedForDestroy_) return;
+  component.markedForDestroy_ = true;
+  componentDestroyQueue_.emplace_back(component);
+}
+
+void Engine::objectCreated() {
+  ++objectsAlive_;
+  peakObjectsAlive_ = std::max(peakObjectsAlive_, objectsAlive_);
+}
+
+void Engine::objectRemoved() { --objectsAlive_; }
+
+// Removal order: every component of the subtree is disabled and told it is destroyed (parents
+// before children), and only then is the memory released.
+void Engine::runRemovalCallbacks(GameObject& object) {
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    Component& c = *object.components()[i];
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) stopRoutines(*b);
+    c.runRemoval();
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) runRemovalCallbacks(object.child(i));
+}
+
+void Engine::flushDestroyed() {
+  // Callbacks of what is removed may destroy more; keep going until nothing is left.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& ref : components) {
+      Component* c = ref.get();
+      if (!c) continue;
+      if (auto* b = dynamic_cast<Behaviour*>(c)) stopRoutines(*b);
+      c->runRemoval();
+      c->gameObject().purgeRemovedComponents();
+    }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : objects) {
+      if (GameObject* o = ref.get()) runRemovalCallbacks(*o);
+    }
+    for (auto& ref : objects) {
+      GameObject* o = ref.get();
+      if (!o) continue;
+      std::unique_ptr<GameObject> owned = o->parent() ? o->parent()->detachChild(*o) : o->scene().releaseRoot(*o);
+      owned.reset();
+    }
+  }
+  compactBehaviours();
+}
+
+// Behaviours --------------------------------------------------------------------------------
+
+void Engine::registerBehaviour(Behaviour& b) { behaviours_.emplace_back(b); }
+
+void Engine::queueStart(Behaviour& b) {
+  if (b.queuedForStart_ || b.started_) return;
+  b.queuedForStart_ = true;
+  pendingStart_.emplace_back(b);
+}
+
+void Engine::runPendingStarts() {
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& ref : batch) {
+      Behaviour* b = ref.get();
+      if (!b) continue;
+      b->queuedForStart_ = false;
+      if (b->started_ || !b->isActiveAndEnabled()) continue;
+      b->started_ = true;
+      b->start();
+    }
+  }
+}
+
+template <class F>
+void Engine::forEachLiveBehaviour(F&& f) {
+  // A snapshot by count: behaviours added during the loop wait for the next one.
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
+  }
+}
+
+void Engine::compactBehaviours() {
+  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+}
+
+std::size_t Engine::behaviourCount() const {
+  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto& r) { return bool(r); }));
+}
+
+void Engine::runUpdates() {
+  forEachLiveBehaviour([](Behaviour& b) { b.update(); });
+}
+
+void Engine::runGui() {
+  forEachLiveBehaviour([](Behaviour& b) { BehaviourCallbacks::gui(b); });
+}
+
+void Engine::notifyFocus(bool hasFocus) {
+  forEachLiveBehaviour([&](Behaviour& b) { b.onApplicationFocus(hasFocus); });
+}
+
+void Engine::notifyPause(bool paused) {
+  forEachLiveBehaviour([&](Behaviour& b) { b.onApplicationPause(paused); });
+}
+
+void Engine::quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  forEachLiveBehaviour([](Behaviour& b) { b.onApplicationQuit(); });
+}
+
+// Routines ----------------------------------------------------------------------------------
+
+RoutineId Engine::startRoutine(Behaviour& owner, Routine routine) {
+  if (!routine.valid()) return 0;
+  auto state = std::make_unique<RoutineState>();
+  state->id = nextRoutineId_++;
+  state->owner = &owner;
+  state->top = routine.release();
+  state->leaf = state->top;
+  state->top.promise().state = state.get();
+  RoutineState& ref = *state;
+  routines_.push_back(std::move(state));
+  resume(ref);
+  return ref.id;
+}
+
+void Engine::resume(RoutineState& state) {
+  ++state.running;
+  state.wait = WaitKind::None;
+  state.leaf.resume();
+  --state.running;
+  if (state.top.done()) state.done = true;
+  if ((state.done || state.stopRequested) && state.running == 0 && state.top) {
+    state.top.destroy();
+    state.top = {};
+    state.done = true;
+  }
+}
+
+namespace {
+void stopState(RoutineState& state) {
+  if (state.done && !state.top) return;
+  if (state.running > 0) {
+    state.stopRequested = true;  // destroyed when its current segment returns
+    return;
+  }
+  if (state.top) state.top.destroy();
+  state.top = {};
+  state.done = true;
+}
+}  // namespace
+
+void Engine::stopRoutine(Behaviour& owner, RoutineId id) {
+  for (auto& s : routines_)
+    if (s->owner == &owner && s->id == id) stopState(*s);
+}
+
+void Engine::stopRoutines(Behaviour& owner) {
+  for (auto& s : routines_)
+    if (s->owner == &owner) stopState(*s);
+}
+
+int Engine::routinesOf(const Behaviour& owner) const {
+  int n = 0;
+  for (auto& s : routines_)
+    if (s->owner == &owner && !s->done && !s->stopRequested) ++n;
+  return n;
+}
+
+std::size_t Engine::routineCount() const {
+  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->done; }));
+}
+
+void Engine::runRoutines() {
+  const std::size_t n = routines_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineState& s = *routines_[i];
+    if (s.done || s.stopRequested || s.running > 0) continue;
+    if (time_.frameCount <= s.waitFrame) continue;
+    bool due = false;
+    switch (s.wait) {
+      case WaitKind::None:
+      case WaitKind::NextFrame: due = true; break;
+      case WaitKind::GameTime: due = time_.time + kTimeEpsilon >= s.resumeAt; break;
+      case WaitKind::RealTime: due = time_.realtimeSinceStartup + kTimeEpsilon >= s.resumeAt; break;
+      case WaitKind::Condition: due = !s.condition || s.condition(); break;
+    }
+    if (due) resume(s);
+  }
+  std::erase_if(routines_, [](auto& s) { return s->done && s->running == 0 && !s->top; });
+}
+
+// Scenes ------------------------------------------------------------------------------------
+
+void Engine::tearDown(Scene& scene) {
+  for (auto& s : systems_) s->sceneUnloading(*this, scene);
+  // Removal callbacks may create objects in the dying scene; they go with it.
+  while (!scene.roots_.empty()) {
+    for (GameObject* root : scene.rootObjects()) runRemovalCallbacks(*root);
+    auto roots = std::move(scene.roots_);
+    scene.roots_.clear();
+    roots.clear();
+  }
+  compactBehaviours();
+  std::erase_if(pendingStart_, [](auto& r) { return !r; });
+}
+
+std::unique_ptr<Scene> Engine::buildScene(int index) {
+  const SceneRegistry::Entry* entry = registry_.byIndex(index);
+  if (!entry) {
+    Log::error("no scene with index " + std::to_string(index));
+    return nullptr;
+  }
+  auto scene = std::make_unique<Scene>(*this, entry->index, entry->name);
+  ++buildDepth_;
+  entry->build(*scene);
+  --buildDepth_;
+  return scene;
+}
+
+Scene& Engine::openScene(int index, const std::string& name, const SceneRegistry::Builder& build) {
+  auto scene = std::make_unique<Scene>(*this, index, name);
+  ++buildDepth_;
+  build(*scene);
+  --buildDepth_;
+  pendingScene_ = std::move(scene);
+  switchScenes();
+  return *scene_;
+}
+
+void Engine::loadScene(int index) {
+  if (auto scene = buildScene(index)) pendingScene_ = std::move(scene);
+}
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
+  auto load = std::make_shared<SceneLoad>();
+  load->index_ = index;
+  loads_.push_back(load);
+  return load;
+}
+
+void Engine::advanceLoads() {
+  for (auto& load : loads_) {
+    if (!load->staged_ && !load->done_) {
+      load->staged_ = buildScene(load->index_);
+      if (!load->staged_) {
+        load->done_ = true;
+        continue;
+      }
+      load->progress_ = 0.9f;
+    }
+  }
+}
+
+void Engine::switchScenes() {
+  for (auto& load : loads_) {
+    if (load->staged_ && load->allowActivation_ && !pendingScene_) pendingScene_ = std::move(load->staged_);
+  }
+  if (!pendingScene_) return;
+  std::unique_ptr<Scene> next = std::move(pendingScene_);
+  tearDown(*scene_);
+  scene_ = std::move(next);
+  scene_->live_ = true;
+  for (GameObject* root : scene_->rootObjects()) root->activateTree();
+  for (auto& load : loads_) {
+    if (!load->staged_ && !load->done_ && load->progress_ >= 0.9f) {
+      load->progress_ = 1.0f;
+      load->done_ = true;
+    }
+  }
+  std::erase_if(loads_, [](auto& l) { return l->done_; });
+}
+
+// The frame ---------------------------------------------------------------------------------
+//
+// One frame, in order:
+//   1. input: the main-thread queue, background loads, each service's frameBegin
+//   2. start of behaviours not yet started
+//   3. the fixed steps that are due; each: every fixedUpdate, then each service's fixedStep
+//      (one physics step and its contact callbacks); behaviours created in a step start
+//      before the next one
+//   4. start of behaviours created meanwhile
+//   5. every frame update
+//   6. routines that are due
+//   7. animators and their state hooks
+//   8. visibility changes
+//   9. delayed and deferred destruction, then a scene switch if one is due
+//  10. the GUI pass and rendering
+
+void Engine::runFixedSteps() {
+  time_.fixedAccumulator += time_.deltaTime;
+  int steps = 0;
+  while (time_.fixedAccumulator + kTimeEpsilon >= time_.fixedDeltaTime) {
+    if (steps == time_.maxFixedStepsPerFrame) {
+      time_.fixedAccumulator = 0.0;  // too far behind: drop the rest rather than spiral
+      break;
+    }
+    time_.fixedAccumulator -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    runPendingStarts();
+    time_.inFixedStep = true;
+    forEachLiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+    for (auto& s : systems_) s->fixedStep(*this, time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+    ++steps;
+  }
+  if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
+  float alpha = static_cast<float>(time_.fixedAccumulator / time_.fixedDeltaTime);
+  for (auto& s : systems_) s->afterFixedSteps(*this, alpha);
+}
+
+void Engine::frame(double realSeconds) {
+  if (realSeconds < 0.0) realSeconds = 0.0;
+  ++time_.frameCount;
+  float unscaled = static_cast<float>(std::min(realSeconds, static_cast<double>(time_.maximumDeltaTime)));
+  time_.unscaledDeltaTime = unscaled;
+  time_.deltaTime = unscaled * time_.timeScale;
+  time_.realtimeSinceStartup += realSeconds;
+  time_.unscaledTime += unscaled;
+  time_.time += time_.deltaTime;
+
+  mainThread_.drain();
+  advanceLoads();
+  for (auto& s : systems_) s->frameBegin(*this);
+
+  runPendingStarts();
+  runFixedSteps();
+  runPendingStarts();
+  runUpdates();
+  runRoutines();
+  for (auto& s : systems_) s->animate(*this, time_.deltaTime);
+  for (auto& s : systems_) s->visibility(*this);
+
+  for (auto& d : delayed_) {
+    if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
+  }
+  std::erase_if(delayed_, [&](auto& d) { return !d.object || time_.time + kTimeEpsilon >= d.dueTime; });
+  flushDestroyed();
+  switchScenes();
+
+  runGui();
+  for (auto& s : systems_) s->render(*this);
+}
+
+}  // namespace engine

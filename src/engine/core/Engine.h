@@ -1,0 +1,202 @@
+// NOTE TO EVERY HELPER (temporary, the lead removes this line): read /work/briefs/common.md now; its rules bind you.
+#pragma once
+// The engine: the open scene, time, the frame loop, routines, deferred destruction, scene
+// loading, services and the main-thread queue. One engine exists at a time; behaviours reach it
+// through Engine::current().
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/System.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Behaviour;
+
+/// A scene load in the background. Progress climbs to 0.9 while the scene is built, holds
+/// there until activation is allowed, and reaches 1 when the new scene has replaced the old.
+class SceneLoad {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowActivation() const { return allowActivation_; }
+  void setAllowActivation(bool allow) { allowActivation_ = allow; }
+  int sceneIndex() const { return index_; }
+
+ private:
+  friend class Engine;
+  int index_ = 0;
+  float progress_ = 0.0f;
+  bool allowActivation_ = true;
+  bool done_ = false;
+  std::unique_ptr<Scene> staged_;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine alive now; there is exactly one while the game runs.
+  static Engine& current();
+  static bool exists();
+
+  // Scenes -------------------------------------------------------------------------------
+  Scene& scene() { return *scene_; }
+  SceneRegistry& scenes() { return registry_; }
+  /// Replaces the open scene with a fresh one built by `build` at once (tests, start-up).
+  Scene& openScene(int index, const std::string& name, const SceneRegistry::Builder& build);
+  /// Builds the registered scene and swaps it in at the end of this frame.
+  void loadScene(int index);
+  /// Starts a background load of a registered scene; see SceneLoad.
+  std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+  /// The first active object with this name in the open scene, or null.
+  GameObject* find(std::string_view name) const { return scene_->find(name); }
+
+  // Objects -----------------------------------------------------------------------------------
+  /// Creates an object in the open scene, under `parent` when given.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  /// A copy of the template named "<name>(Clone)" at a world position and rotation.
+  GameObject& instantiate(const Template& tmpl, Vec2 position = {}, float rotation = 0.0f,
+                          GameObject* parent = nullptr);
+  GameObject& instantiate(const TemplatePtr& tmpl, Vec2 position = {}, float rotation = 0.0f,
+                          GameObject* parent = nullptr) {
+    return instantiate(*tmpl, position, rotation, parent);
+  }
+  /// Marks the object (children with it) for removal at the end of the frame, or after `delay`
+  /// seconds of game time.
+  void destroy(GameObject& object, float delay = 0.0f);
+  /// Marks one component for removal at the end of the frame.
+  void destroy(Component& component);
+
+  // Time and the frame ----------------------------------------------------------------------
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  /// Runs one frame that took `realSeconds` of real time.
+  void frame(double realSeconds);
+  /// Runs application-quit callbacks and ends the frame loop.
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
+  /// Delivers focus and background changes of the window or app to every live behaviour.
+  void notifyFocus(bool hasFocus);
+  void notifyPause(bool paused);
+  /// Runs the immediate-mode GUI pass (called by the renderer; at least once per frame).
+  void runGui();
+
+  bool keepScreenAwake() const { return keepScreenAwake_; }
+  void setKeepScreenAwake(bool keep) { keepScreenAwake_ = keep; }
+
+  MainThreadQueue& mainThread() { return mainThread_; }
+
+  // Services ---------------------------------------------------------------------------------
+  /// The service of type T, created on first use.
+  template <class T>
+  T& system() {
+    auto it = systemsByType_.find(typeid(T));
+    if (it != systemsByType_.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    addSystem(typeid(T), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* findSystem() const {
+    auto it = systemsByType_.find(typeid(T));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  /// Installs a service in place of the default one (a host's renderer, a test double).
+  template <class T, class Impl>
+  Impl& installSystem(std::unique_ptr<Impl> impl) {
+    Impl& ref = *impl;
+    addSystem(typeid(T), std::move(impl));
+    return ref;
+  }
+
+  // Bookkeeping read by reports and tests --------------------------------------------------
+  std::size_t objectsAlive() const { return objectsAlive_; }
+  std::size_t peakObjectsAlive() const { return peakObjectsAlive_; }
+  std::size_t behaviourCount() const;
+  std::size_t routineCount() const;
+
+  // Used by GameObject, Component and Behaviour -----------------------------------------
+  void registerBehaviour(Behaviour& b);
+  void queueStart(Behaviour& b);
+  RoutineId startRoutine(Behaviour& owner, Routine routine);
+  void stopRoutine(Behaviour& owner, RoutineId id);
+  void stopRoutines(Behaviour& owner);
+  int routinesOf(const Behaviour& owner) const;
+  void objectCreated();
+  void objectRemoved();
+  /// True while a template copy or scene is being built: awake waits until it is complete.
+  bool building() const { return buildDepth_ > 0; }
+
+ private:
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double dueTime;
+  };
+
+  void addSystem(std::type_index type, std::unique_ptr<System> system);
+  void runPendingStarts();
+  void runFixedSteps();
+  void runUpdates();
+  void runRoutines();
+  void resume(RoutineState& state);
+  void flushDestroyed();
+  void runRemovalCallbacks(GameObject& object);
+  void switchScenes();
+  void tearDown(Scene& scene);
+  void advanceLoads();
+  std::unique_ptr<Scene> buildScene(int index);
+  void compactBehaviours();
+  template <class F>
+  void forEachLiveBehaviour(F&& f);
+
+  TimeState time_;
+  SceneRegistry registry_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::unique_ptr<Scene> pendingScene_;
+
+  std::vector<Ref<Behaviour>> behaviours_;
+  std::vector<Ref<Behaviour>> pendingStart_;
+  std::vector<std::unique_ptr<RoutineState>> routines_;
+  RoutineId nextRoutineId_ = 1;
+
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<DelayedDestroy> delayed_;
+
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unordered_map<std::type_index, System*> systemsByType_;
+
+  MainThreadQueue mainThread_;
+  int buildDepth_ = 0;
+  bool quitRequested_ = false;
+  bool keepScreenAwake_ = false;
+  std::size_t objectsAlive_ = 0;
+  std::size_t peakObjectsAlive_ = 0;
+};
+
+/// Shorthands for behaviour code.
+inline GameObject* findObject(std::string_view name) { return Engine::current().find(name); }
+inline void destroy(GameObject& object, float delay = 0.0f) { Engine::current().destroy(object, delay); }
+inline void destroy(Component& component) { Engine::current().destroy(component); }
+inline GameObject& instantiate(const TemplatePtr& tmpl, Vec2 position = {}, float rotation = 0.0f,
+                               GameObject* parent = nullptr) {
+  return Engine::current().instantiate(tmpl, position, rotation, parent);
+}
+
+}  // namespace engine

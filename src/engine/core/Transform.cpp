@@ -1,0 +1,110 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Affine Affine::operator*(const Affine& o) const {
+  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine Affine::inverse() const {
+  float det = determinant();
+  if (std::fabs(det) < 1e-12f) return {};
+  float inv = 1.0f / det;
+  Affine r{d * inv, -b * inv, -c * inv, a * inv, 0, 0};
+  r.tx = -(r.a * tx + r.c * ty);
+  r.ty = -(r.b * tx + r.d * ty);
+  return r;
+}
+
+void Transform::touched() { ++ownVersion_; }
+
+unsigned Transform::version() const {
+  unsigned v = ownVersion_;
+  for (GameObject* p = owner_.parent(); p; p = p->parent()) v += p->transform().ownVersion_;
+  return v;
+}
+
+void Transform::setLocalPosition(Vec2 p) {
+  localPosition_ = p;
+  touched();
+}
+
+void Transform::setLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  touched();
+}
+
+void Transform::setLocalScale(Vec2 s) {
+  localScale_ = s;
+  touched();
+}
+
+void Transform::setFlip(bool flipX, bool flipY) {
+  flipX_ = flipX;
+  flipY_ = flipY;
+  touched();
+}
+
+Affine Transform::localMatrix() const {
+  float r = localRotation_ * kDegToRad;
+  float cs = std::cos(r), sn = std::sin(r);
+  float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
+  float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
+  return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition_.x, localPosition_.y};
+}
+
+Affine Transform::worldMatrix() const {
+  Affine m = localMatrix();
+  for (GameObject* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+  return m;
+}
+
+Vec2 Transform::position() const {
+  Vec2 p = localPosition_;
+  for (GameObject* parent = owner_.parent(); parent; parent = parent->parent()) {
+    p = parent->transform().localMatrix().apply(p);
+  }
+  return p;
+}
+
+void Transform::setPosition(Vec2 world) {
+  GameObject* parent = owner_.parent();
+  setLocalPosition(parent ? parent->transform().worldMatrix().inverse().apply(world) : world);
+}
+
+float Transform::rotation() const {
+  float r = localRotation_;
+  for (GameObject* p = owner_.parent(); p; p = p->parent()) {
+    const Transform& t = p->transform();
+    bool mirrored = t.flipX_ != t.flipY_;
+    r = (mirrored ? -r : r) + t.localRotation_;
+  }
+  return r;
+}
+
+void Transform::setRotation(float worldDegrees) {
+  GameObject* parent = owner_.parent();
+  if (!parent) {
+    setLocalRotation(worldDegrees);
+    return;
+  }
+  float parentRotation = parent->transform().rotation();
+  bool mirrored = parent->transform().worldMatrix().determinant() < 0;
+  float local = worldDegrees - parentRotation;
+  setLocalRotation(mirrored ? -local : local);
+}
+
+Vec2 Transform::lossyScale() const {
+  Vec2 s = localScale_;
+  for (GameObject* p = owner_.parent(); p; p = p->parent()) {
+    s = {s.x * p->transform().localScale_.x, s.y * p->transform().localScale_.y};
+  }
+  return s;
+}
+
+}  // namespace engine

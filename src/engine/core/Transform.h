@@ -1,0 +1,71 @@
+#pragma once
+// Position, rotation about z with mirror flips, and scale of a scene object, local to its
+// parent and in the world. Rotations are in degrees, counter-clockwise.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+/// A 2D affine map: p' = (a c) p + (tx)
+///                       (b d)     (ty)
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  Affine operator*(const Affine& o) const;
+  Affine inverse() const;
+  float determinant() const { return a * d - b * c; }
+};
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  Vec2 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec2 p);
+  /// Degrees about z.
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees);
+  Vec2 localScale() const { return localScale_; }
+  void setLocalScale(Vec2 s);
+  /// Mirror flips: the object seen as turned half a turn about the y axis (flipX) or x axis.
+  bool flipX() const { return flipX_; }
+  bool flipY() const { return flipY_; }
+  void setFlip(bool flipX, bool flipY);
+
+  Vec2 position() const;
+  void setPosition(Vec2 world);
+  /// World rotation in degrees: the sum of the rotations above, each turned by mirrors above it.
+  float rotation() const;
+  void setRotation(float worldDegrees);
+  /// The product of the scales above, flips not included.
+  Vec2 lossyScale() const;
+
+  Affine localMatrix() const;
+  Affine worldMatrix() const;
+  Vec2 transformPoint(Vec2 local) const { return worldMatrix().apply(local); }
+  Vec2 inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().apply(world); }
+  /// The world direction of the object's local +x axis.
+  Vec2 right() const { return worldMatrix().applyVector({1, 0}).normalized(); }
+  Vec2 up() const { return worldMatrix().applyVector({0, 1}).normalized(); }
+  void translate(Vec2 worldDelta) { setPosition(position() + worldDelta); }
+
+  GameObject& gameObject() const { return owner_; }
+  /// Counts changes made through this transform or one above it; lets caches tell a stale pose.
+  unsigned version() const;
+
+ private:
+  void touched();
+
+  GameObject& owner_;
+  Vec2 localPosition_{};
+  float localRotation_ = 0.0f;
+  Vec2 localScale_{1.0f, 1.0f};
+  bool flipX_ = false;
+  bool flipY_ = false;
+  unsigned ownVersion_ = 0;
+};
+
+}  // namespace engine
