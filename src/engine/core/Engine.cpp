@@ -376,15 +376,17 @@ void Engine::switchScenes() {
 //  10. the GUI pass and rendering
 
 void Engine::runFixedSteps() {
-  time_.fixedAccumulator += time_.deltaTime;
+  time_.fixedAccumulator += frameScaledSeconds_;
   int steps = 0;
-  while (time_.fixedAccumulator + kTimeEpsilon >= time_.fixedDeltaTime) {
+  const double step = static_cast<double>(time_.fixedDeltaTime);
+  while (time_.fixedAccumulator + kTimeEpsilon >= step) {
     if (steps == time_.maxFixedStepsPerFrame) {
       time_.fixedAccumulator = 0.0;  // too far behind: drop the rest rather than spiral
       break;
     }
-    time_.fixedAccumulator -= time_.fixedDeltaTime;
-    time_.fixedTime += time_.fixedDeltaTime;
+    time_.fixedAccumulator -= step;
+    ++fixedSteps_;
+    time_.fixedTime = static_cast<double>(fixedSteps_) * step;
     runPendingStarts();
     time_.inFixedStep = true;
     forEachLiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
@@ -393,19 +395,22 @@ void Engine::runFixedSteps() {
     ++steps;
   }
   if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
-  float alpha = static_cast<float>(time_.fixedAccumulator / time_.fixedDeltaTime);
+  float alpha = static_cast<float>(time_.fixedAccumulator / step);
   for (auto& s : systems_) s->afterFixedSteps(*this, alpha);
 }
 
 void Engine::frame(double realSeconds) {
   if (realSeconds < 0.0) realSeconds = 0.0;
   ++time_.frameCount;
-  float unscaled = static_cast<float>(std::min(realSeconds, static_cast<double>(time_.maximumDeltaTime)));
-  time_.unscaledDeltaTime = unscaled;
-  time_.deltaTime = unscaled * time_.timeScale;
+  // Sums are kept in double so that a long run at 1/60 s per frame does not drift.
+  double unscaled = std::min(realSeconds, static_cast<double>(time_.maximumDeltaTime));
+  double scaled = unscaled * static_cast<double>(time_.timeScale);
+  time_.unscaledDeltaTime = static_cast<float>(unscaled);
+  time_.deltaTime = static_cast<float>(scaled);
   time_.realtimeSinceStartup += realSeconds;
   time_.unscaledTime += unscaled;
-  time_.time += time_.deltaTime;
+  time_.time += scaled;
+  frameScaledSeconds_ = scaled;
 
   mainThread_.drain();
   advanceLoads();

@@ -184,6 +184,8 @@ class Engine {
 
   MainThreadQueue mainThread_;
   int buildDepth_ = 0;
+  double frameScaledSeconds_ = 0.0;
+  std::int64_t fixedSteps_ = 0;
   bool quitRequested_ = false;
   bool keepScreenAwake_ = false;
   std::size_t objectsAlive_ = 0;

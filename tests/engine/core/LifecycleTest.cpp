@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+/// Writes "<name>.<callback>" for every callback it receives.
+class Recorder : public Behaviour {
+ public:
+  Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  int updates = 0;
+  int fixedSteps = 0;
+
+ protected:
+  void awake() override { log_.push_back(name_ + ".awake"); }
+  void onEnable() override { log_.push_back(name_ + ".enable"); }
+  void start() override { log_.push_back(name_ + ".start"); }
+  void fixedUpdate() override {
+    if (fixedSteps++ == 0) log_.push_back(name_ + ".firstFixed");
+  }
+  void update() override {
+    if (updates++ == 0) log_.push_back(name_ + ".firstUpdate");
+  }
+  void onDisable() override { log_.push_back(name_ + ".disable"); }
+  void onDestroy() override { log_.push_back(name_ + ".destroy"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+/// On creation, looks up another object of the scene, as the game's behaviours do in start.
+class Looker : public Behaviour {
+ public:
+  explicit Looker(std::vector<std::string>& log) : log_(log) {}
+
+ protected:
+  void start() override { log_.push_back(findObject("late") ? "found late" : "late missing"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+using Lifecycle = testing_support::EngineTest;
+
+std::size_t indexOf(const std::vector<std::string>& log, const std::string& entry) {
+  for (std::size_t i = 0; i < log.size(); ++i)
+    if (log[i] == entry) return i;
+  ADD_FAILURE() << "missing " << entry;
+  return log.size();
+}
+
+}  // namespace
+
+TEST_F(Lifecycle, LoadedSceneCreatesEveryObjectBeforeAnyStart) {
+  engine.scenes().add(1, "level", [&](Scene& scene) {
+    scene.createObject("a").addComponent<Recorder>(log, "a");
+    scene.createObject("looker").addComponent<Looker>(log);
+    scene.createObject("late").addComponent<Recorder>(log, "late");
+  });
+  engine.loadScene(1);
+  frames(1);  // the switch happens at the end of this frame
+  for (auto& entry : log) EXPECT_EQ(entry.find(".start"), std::string::npos) << entry;
+  frames(1);
+  EXPECT_LT(indexOf(log, "late.awake"), indexOf(log, "a.start"));
+  EXPECT_LT(indexOf(log, "a.awake"), indexOf(log, "a.enable"));
+  EXPECT_LT(indexOf(log, "a.start"), indexOf(log, "a.firstUpdate"));
+  EXPECT_LT(indexOf(log, "found late"), log.size());
+}
+
+TEST_F(Lifecycle, NewCopyStartsBeforeItsFirstStepAndUpdate) {
+  auto tmpl = makeTemplate("piece", [&](GameObject& root) { root.addComponent<Recorder>(log, "copy"); });
+  GameObject& copy = engine.instantiate(tmpl, {1, 2}, 0.0f);
+  EXPECT_EQ(copy.name(), "piece(Clone)");
+  EXPECT_EQ(copy.transform().position(), (Vec2{1, 2}));
+  // Awake runs at once, inside instantiate; start waits for the frame.
+  EXPECT_EQ(log, (std::vector<std::string>{"copy.awake", "copy.enable"}));
+  frames(3);
+  EXPECT_LT(indexOf(log, "copy.start"), indexOf(log, "copy.firstFixed"));
+  EXPECT_LT(indexOf(log, "copy.start"), indexOf(log, "copy.firstUpdate"));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourIsAwakeButDoesNotStartUntilEnabled) {
+  GameObject& o = object("o");
+  auto tmpl = makeTemplate("t", [&](GameObject& root) { root.addComponent<Recorder>(log, "r").setEnabled(false); });
+  GameObject& copy = engine.instantiate(tmpl);
+  (void)o;
+  frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.awake"}));
+  copy.getComponent<Recorder>()->setEnabled(true);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.firstFixed", "r.firstUpdate"}));
+}
+
+TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
+  GameObject& parent = object("parent");
+  GameObject& child = object("child", &parent);
+  parent.addComponent<Recorder>(log, "parent");
+  child.addComponent<Recorder>(log, "child");
+  Ref<GameObject> parentRef(parent), childRef(child);
+  frames(2);
+  log.clear();
+
+  engine.destroy(parent);
+  EXPECT_TRUE(parentRef);  // marked, still there until the frame ends
+  EXPECT_TRUE(child.isMarkedForDestroy());
+  frames(1);
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(log, (std::vector<std::string>{"parent.disable", "parent.destroy", "child.disable", "child.destroy"}));
+}
+
+TEST_F(Lifecycle, DelayedDestructionCountsGameTime) {
+  GameObject& o = object("o");
+  Ref<GameObject> ref(o);
+  engine.destroy(o, 0.5f);
+  frames(29);
+  EXPECT_TRUE(ref);
+  engine.time().timeScale = 0.0f;
+  frames(120);  // no game time passes
+  EXPECT_TRUE(ref);
+  engine.time().timeScale = 1.0f;
+  frames(2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
+  GameObject& o = object("o");
+  Recorder& r = o.addComponent<Recorder>(log, "r");
+  Ref<Recorder> ref(r);
+  frames(1);
+  engine.destroy(r);
+  frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(engine.find("o"), &o);
+}
+
+TEST_F(Lifecycle, FindByNameSeesActiveObjectsOnly) {
+  GameObject& parent = object("parent");
+  object("target", &parent);
+  EXPECT_NE(engine.find("target"), nullptr);
+  parent.setActive(false);
+  EXPECT_EQ(engine.find("target"), nullptr);
+  EXPECT_EQ(engine.find("parent"), nullptr);
+  parent.setActive(true);
+  EXPECT_NE(engine.find("target"), nullptr);
+  EXPECT_EQ(engine.find("nobody"), nullptr);
+}
+
+TEST_F(Lifecycle, DeactivationDisablesAndReactivationEnablesAgain) {
+  GameObject& parent = object("parent");
+  GameObject& child = object("child", &parent);
+  child.addComponent<Recorder>(log, "c");
+  frames(1);
+  log.clear();
+  parent.setActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  parent.setActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.disable", "c.enable"}));
+}
+
+TEST_F(Lifecycle, InactiveTemplateCopyWakesWhenActivated) {
+  auto tmpl = makeTemplate("t", [&](GameObject& root) {
+    GameObject& hidden = root.scene().createObject("hidden", &root);
+    hidden.setActive(false);
+    hidden.addComponent<Recorder>(log, "h");
+  });
+  GameObject& copy = engine.instantiate(tmpl);
+  frames(1);
+  EXPECT_TRUE(log.empty());
+  copy.findChild("hidden")->setActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"h.awake", "h.enable"}));
+}
+
+TEST_F(Lifecycle, ComponentLookupsSearchChildrenDepthFirst) {
+  GameObject& root = object("root");
+  GameObject& a = object("a", &root);
+  GameObject& b = object("b", &root);
+  GameObject& a1 = object("a1", &a);
+  Recorder& ra1 = a1.addComponent<Recorder>(log, "a1");
+  Recorder& rb = b.addComponent<Recorder>(log, "b");
+  EXPECT_EQ(root.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(root.getComponentInChildren<Recorder>(), &ra1);
+  EXPECT_EQ(root.getComponentsInChildren<Recorder>(), (std::vector<Recorder*>{&ra1, &rb}));
+  a.setActive(false);
+  EXPECT_EQ(root.getComponentInChildren<Recorder>(), &rb);
+  EXPECT_EQ(root.getComponentInChildren<Recorder>(true), &ra1);
+  EXPECT_EQ(a1.getComponentInParent<Recorder>(), &ra1);
+}
+
+TEST_F(Lifecycle, WorldTransformFollowsParentRotationScaleAndMirror) {
+  GameObject& parent = object("parent");
+  GameObject& child = object("child", &parent);
+  parent.transform().setPosition({10, 0});
+  parent.transform().setLocalRotation(90);
+  child.transform().setLocalPosition({1, 0});
+  Vec2 p = child.transform().position();
+  EXPECT_NEAR(p.x, 10, 1e-5);
+  EXPECT_NEAR(p.y, 1, 1e-5);
+
+  parent.transform().setLocalRotation(0);
+  parent.transform().setFlip(true, false);
+  child.transform().setLocalRotation(30);
+  EXPECT_NEAR(child.transform().position().x, 9, 1e-5);
+  EXPECT_NEAR(child.transform().rotation(), -30, 1e-4);
+
+  child.transform().setPosition({0, 0});
+  EXPECT_NEAR(child.transform().localPosition().x, 10, 1e-5);
+  child.setParent(nullptr);
+  EXPECT_NEAR(child.transform().position().x, 0, 1e-5);
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Farewell : public Behaviour {
+ public:
+  explicit Farewell(std::vector<std::string>& log) : log_(log) {}
+
+ protected:
+  void onDestroy() override { log_.push_back("destroyed"); }
+  void onApplicationQuit() override { log_.push_back("quit"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+using SceneTest = testing_support::EngineTest;
+
+}  // namespace
+
+TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilReleased) {
+  object("old").addComponent<Farewell>(log);
+  engine.scenes().add(3, "level two", [](Scene& s) { s.createObject("new"); });
+
+  auto load = engine.loadSceneAsync(3);
+  load->setAllowActivation(false);
+  frames(5);
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_FALSE(load->isDone());
+  EXPECT_NE(engine.find("old"), nullptr);
+  EXPECT_EQ(engine.find("new"), nullptr) << "a staged scene is not open yet";
+
+  load->setAllowActivation(true);
+  frames(1);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+  EXPECT_EQ(engine.scene().index(), 3);
+  EXPECT_EQ(engine.find("old"), nullptr);
+  EXPECT_NE(engine.find("new"), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"destroyed"})) << "the old scene's objects get their destroyed callback";
+}
+
+TEST_F(SceneTest, QuitRunsApplicationQuitCallbacks) {
+  object("o").addComponent<Farewell>(log);
+  frames(1);
+  engine.quit();
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_EQ(log, (std::vector<std::string>{"quit"}));
+}
+
+TEST_F(SceneTest, MainThreadQueueRunsPostedWorkInArrivalOrderNextFrame) {
+  std::vector<int> order;
+  std::thread worker([&] {
+    for (int i = 0; i < 100; ++i) engine.mainThread().post([&order, i] { order.push_back(i); });
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  frames(1);
+  ASSERT_EQ(order.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+}
+
+TEST_F(SceneTest, WeakReferencesReadEmptyAfterSceneUnload) {
+  Ref<GameObject> ref(object("gone"));
+  engine.openScene(5, "fresh", [](Scene&) {});
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(engine.objectsAlive(), 0u);
+}
