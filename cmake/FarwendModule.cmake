@@ -1,7 +1,7 @@
-# farwend_module(NAME DIR [DEPS...]): a static library of every .cpp directly in DIR.
+# farwend_module(NAME DIR [DEPS...]): a static library of every .cpp in DIR and its subfolders.
 # A folder without sources yet gives an interface library, so the layer graph stays whole.
 function(farwend_module name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

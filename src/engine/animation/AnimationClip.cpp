@@ -1,0 +1,49 @@
+#include "engine/animation/AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+constexpr float kMinLength = 1e-4f;
+}  // namespace
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop)
+    : name_(std::move(name)), length_(std::max(length, kMinLength)), loop_(loop) {}
+
+AnimationClip& AnimationClip::position(std::string path, std::vector<Keyframe<Vec2>> keys,
+                                       Interpolation interpolation) {
+  return track(std::move(path), bindings::localPosition(), std::move(keys), interpolation);
+}
+
+AnimationClip& AnimationClip::scale(std::string path, std::vector<Keyframe<Vec2>> keys,
+                                    Interpolation interpolation) {
+  return track(std::move(path), bindings::localScale(), std::move(keys), interpolation);
+}
+
+AnimationClip& AnimationClip::rotation(std::string path, std::vector<Keyframe<float>> keys,
+                                       Interpolation interpolation) {
+  return track(std::move(path), bindings::localRotation(), std::move(keys), interpolation);
+}
+
+AnimationClip& AnimationClip::active(std::string path, std::vector<Keyframe<bool>> keys) {
+  return track(std::move(path), bindings::active(), std::move(keys), Interpolation::Step);
+}
+
+AnimationClip& AnimationClip::event(float time, std::function<void(GameObject&)> call, std::string name) {
+  AnimationEvent e{std::clamp(time, 0.0f, length_), std::move(call), std::move(name)};
+  auto at = std::upper_bound(events_.begin(), events_.end(), e.time,
+                             [](float t, const AnimationEvent& x) { return t < x.time; });
+  events_.insert(at, std::move(e));
+  return *this;
+}
+
+float AnimationClip::localTime(float playbackTime) const {
+  if (loop_) {
+    float t = std::fmod(playbackTime, length_);
+    return t < 0.0f ? t + length_ : t;
+  }
+  return std::clamp(playbackTime, 0.0f, length_);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// An animation clip: a length, a loop flag, keyframe tracks on properties of the animated
+// object and its children, and events that call an operation at a given time. Clips are built
+// in code and shared (AnimationClipPtr) by every animator whose controller uses them.
+//
+//   auto blink = std::make_shared<AnimationClip>("blink", 0.4f, /*loop=*/true);
+//   blink->scale("eye", {{0.0f, {1, 1}}, {0.2f, {1, 0.1f}}, {0.4f, {1, 1}}});
+//   blink->event(0.2f, [](GameObject& o) { ... }, "closed");
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationTrack.h"
+
+namespace engine {
+
+class GameObject;
+
+/// An operation a clip calls on the animated object when its time passes `time`.
+struct AnimationEvent {
+  float time = 0.0f;  ///< seconds from the start of the clip
+  std::function<void(GameObject&)> call;
+  std::string name;   ///< for diagnostics
+};
+
+class AnimationClip {
+ public:
+  /// `length` in seconds (at least a tiny positive value is kept).
+  AnimationClip(std::string name, float length, bool loop = false);
+
+  const std::string& name() const { return name_; }
+  float length() const { return length_; }
+  bool loop() const { return loop_; }
+
+  // Tracks. `path` addresses a child below the animated object, "" being the object itself.
+  AnimationClip& position(std::string path, std::vector<Keyframe<Vec2>> keys,
+                          Interpolation interpolation = Interpolation::Linear);
+  AnimationClip& scale(std::string path, std::vector<Keyframe<Vec2>> keys,
+                       Interpolation interpolation = Interpolation::Linear);
+  AnimationClip& rotation(std::string path, std::vector<Keyframe<float>> keys,
+                          Interpolation interpolation = Interpolation::Linear);
+  /// The object's own active flag; always stepped.
+  AnimationClip& active(std::string path, std::vector<Keyframe<bool>> keys);
+  /// Any property reached through a binding: colour, fill amount, font size, a behaviour field.
+  template <class T>
+  AnimationClip& track(std::string path, PropertyBinding<T> binding, std::vector<Keyframe<T>> keys,
+                       Interpolation interpolation = Interpolation::Linear) {
+    tracks_.push_back(std::make_unique<KeyframeTrack<T>>(std::move(path), std::move(binding),
+                                                         std::move(keys), interpolation));
+    return *this;
+  }
+
+  /// An event at `time` seconds; it fires once each time playback passes that time.
+  AnimationClip& event(float time, std::function<void(GameObject&)> call, std::string name = {});
+
+  const std::vector<std::unique_ptr<AnimationTrack>>& tracks() const { return tracks_; }
+  /// Sorted by time.
+  const std::vector<AnimationEvent>& events() const { return events_; }
+
+  /// Folds a playback time (seconds since the state began, any size) into the clip: wrapped
+  /// for a looping clip, held at the ends for one that does not loop.
+  float localTime(float playbackTime) const;
+
+ private:
+  std::string name_;
+  float length_;
+  bool loop_;
+  std::vector<std::unique_ptr<AnimationTrack>> tracks_;
+  std::vector<AnimationEvent> events_;
+};
+
+using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// Keyframe tracks of an animation clip. A track addresses an object below the animated one by
+// a child path ("" the animated object itself, "body/arm" its child "body" and that one's child
+// "arm") and writes one property through a binding.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/animation/PropertyBinding.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+template <class T>
+struct Keyframe {
+  float time = 0.0f;  ///< seconds from the start of the clip
+  T value{};
+};
+
+/// Linear blends neighbouring keys; Step holds each key's value until the next key.
+enum class Interpolation { Linear, Step };
+
+/// A track of any value type, as the clip stores it.
+class AnimationTrack {
+ public:
+  explicit AnimationTrack(std::string path) : path_(std::move(path)) {}
+  virtual ~AnimationTrack() = default;
+
+  const std::string& path() const { return path_; }
+  virtual const std::string& property() const = 0;
+  /// Writes the value at `time` (seconds, already folded into the clip's length) to `target`.
+  virtual void apply(GameObject& target, float time) const = 0;
+
+ private:
+  std::string path_;
+};
+
+namespace detail {
+inline float blend(float a, float b, float t) { return lerp(a, b, t); }
+inline Vec2 blend(Vec2 a, Vec2 b, float t) { return Vec2::lerp(a, b, t); }
+inline Color blend(Color a, Color b, float t) { return Color::lerp(a, b, t); }
+inline bool blend(bool a, bool, float) { return a; }
+}  // namespace detail
+
+template <class T>
+class KeyframeTrack final : public AnimationTrack {
+ public:
+  KeyframeTrack(std::string path, PropertyBinding<T> binding, std::vector<Keyframe<T>> keys,
+                Interpolation interpolation)
+      : AnimationTrack(std::move(path)), binding_(std::move(binding)), keys_(std::move(keys)),
+        interpolation_(std::is_same_v<T, bool> ? Interpolation::Step : interpolation) {
+    std::stable_sort(keys_.begin(), keys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
+  }
+
+  const std::string& property() const override { return binding_.name; }
+  const std::vector<Keyframe<T>>& keys() const { return keys_; }
+
+  /// The value at `time`: the first key's before it, the last key's after it.
+  T evaluate(float time) const {
+    if (keys_.empty()) return T{};
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                 [](float t, const Keyframe<T>& k) { return t < k.time; });
+    if (next == keys_.begin()) return keys_.front().value;
+    if (next == keys_.end()) return keys_.back().value;
+    auto prev = next - 1;
+    if (interpolation_ == Interpolation::Step) return prev->value;
+    float span = next->time - prev->time;
+    float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
+    return detail::blend(prev->value, next->value, t);
+  }
+
+  void apply(GameObject& target, float time) const override {
+    if (binding_.set && !keys_.empty()) binding_.set(target, evaluate(time));
+  }
+
+ private:
+  PropertyBinding<T> binding_;
+  std::vector<Keyframe<T>> keys_;
+  Interpolation interpolation_;
+};
+
+}  // namespace engine

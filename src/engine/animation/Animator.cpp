@@ -1,0 +1,343 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+/// Events of at most this many passes fire in one update; a frame that skips more (a tiny clip
+/// at a huge speed) fires the latest passes only.
+constexpr double kMaxEventPasses = 8.0;
+
+GameObject* resolvePath(GameObject& root, std::string_view path) {
+  GameObject* at = &root;
+  while (at && !path.empty()) {
+    std::size_t slash = path.find('/');
+    at = at->findChild(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return at;
+}
+
+const std::string& emptyName() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+Animator::Animator(AnimatorControllerPtr controller) { setController(std::move(controller)); }
+
+Animator::~Animator() = default;
+
+void Animator::setController(AnimatorControllerPtr controller) {
+  controller_ = std::move(controller);
+  restart();
+}
+
+void Animator::restart() {
+  current_ = -1;
+  time_ = prevTime_ = 0.0;
+  pending_.reset();
+  targets_.clear();
+  resetParameters();
+}
+
+void Animator::resetParameters() {
+  values_.clear();
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters()) values_.push_back({p.defaultBool, p.defaultFloat, p.defaultInt});
+}
+
+// Switching on and off ----------------------------------------------------------------------
+
+void Animator::onEnable() {
+  if (enabledBefore_ && !keepStateOnDisable_) restart();
+  enabledBefore_ = true;
+  if (!registered_) {
+    engine().system<AnimationSystem>().add(*this);
+    registered_ = true;
+  }
+}
+
+void Animator::onDisable() {
+  if (!registered_) return;
+  if (auto* system = engine().findSystem<AnimationSystem>()) system->remove(*this);
+  registered_ = false;
+}
+
+// Parameters --------------------------------------------------------------------------------
+
+void Animator::warnOnce(const std::string& what) const {
+  if (std::find(warned_.begin(), warned_.end(), what) != warned_.end()) return;
+  warned_.push_back(what);
+  Log::warning("Animator on '" + gameObject().name() + "': " + what);
+}
+
+int Animator::findParameter(std::string_view name, ParameterType type) const {
+  if (!controller_) {
+    warnOnce("no controller, parameter '" + std::string(name) + "' ignored");
+    return -1;
+  }
+  int index = controller_->parameterIndex(name);
+  if (index < 0 || controller_->parameters()[static_cast<std::size_t>(index)].type != type) {
+    warnOnce(std::string("no ") + parameterTypeName(type) + " parameter '" + std::string(name) +
+             "' in controller '" + controller_->name() + "'");
+    return -1;
+  }
+  return index;
+}
+
+void Animator::setBool(std::string_view name, bool value) {
+  if (int i = findParameter(name, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+}
+
+bool Animator::getBool(std::string_view name) const {
+  int i = findParameter(name, ParameterType::Bool);
+  return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+}
+
+void Animator::setFloat(std::string_view name, float value) {
+  if (int i = findParameter(name, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+}
+
+float Animator::getFloat(std::string_view name) const {
+  int i = findParameter(name, ParameterType::Float);
+  return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.0f;
+}
+
+void Animator::setInteger(std::string_view name, int value) {
+  if (int i = findParameter(name, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+}
+
+int Animator::getInteger(std::string_view name) const {
+  int i = findParameter(name, ParameterType::Int);
+  return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
+}
+
+void Animator::setTrigger(std::string_view name) {
+  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
+}
+
+void Animator::resetTrigger(std::string_view name) {
+  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
+}
+
+bool Animator::isTriggerSet(std::string_view name) const {
+  int i = findParameter(name, ParameterType::Trigger);
+  return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+}
+
+bool Animator::hasParameter(std::string_view name) const {
+  return controller_ && controller_->parameterIndex(name) >= 0;
+}
+
+// State queries -----------------------------------------------------------------------------
+
+void Animator::play(std::string_view stateName, float normalizedTime) {
+  int index = controller_ ? controller_->stateIndex(stateName) : -1;
+  if (index < 0) {
+    warnOnce("play: no state '" + std::string(stateName) + "'");
+    return;
+  }
+  pending_ = PendingPlay{index, std::max(0.0f, normalizedTime)};
+}
+
+const std::string& Animator::currentStateName() const {
+  return current_ >= 0 ? controller_->state(current_).name() : emptyName();
+}
+
+bool Animator::isInState(std::string_view stateName) const {
+  return current_ >= 0 && controller_->state(current_).name() == stateName;
+}
+
+float Animator::normalizedTime() const {
+  if (current_ < 0) return 0.0f;
+  return static_cast<float>(time_ / controller_->state(current_).length());
+}
+
+AnimatorStateInfo Animator::currentStateInfo() const {
+  AnimatorStateInfo info;
+  if (current_ < 0) return info;
+  const AnimatorState& s = controller_->state(current_);
+  info.name = &s.name();
+  info.index = current_;
+  info.normalizedTime = normalizedTime();
+  info.length = s.length();
+  info.speed = stateSpeed(s);
+  info.loop = s.loop();
+  return info;
+}
+
+float Animator::stateSpeed(const AnimatorState& state) const {
+  float multiplier = state.speedParameter() >= 0 ? values_[static_cast<std::size_t>(state.speedParameter())].f : 1.0f;
+  return state.speed() * multiplier * speed_;
+}
+
+// The update --------------------------------------------------------------------------------
+
+void Animator::update(float dt) {
+  if (!isActiveAndEnabled() || !controller_ || controller_->states().empty()) return;
+  AnimatorControllerPtr keep = controller_;  // a hook may swap the controller under us
+
+  if (pending_) {
+    PendingPlay p = *pending_;
+    pending_.reset();
+    if (current_ >= 0) exitState();
+    enterState(p.state, p.normalizedTime);
+  } else if (current_ < 0) {
+    enterState(std::max(0, controller_->defaultState()), 0.0f);
+  }
+  if (!isActiveAndEnabled() || controller_ != keep || current_ < 0) return;
+
+  advance(dt);
+  if (!isActiveAndEnabled() || controller_ != keep) return;
+  runUpdateHooks();
+  if (!isActiveAndEnabled() || controller_ != keep || pending_) return;
+
+  if (const AnimatorTransition* t = pickTransition()) take(*t);
+}
+
+void Animator::enterState(int index, float normalizedTime) {
+  const AnimatorState& s = controller_->state(index);
+  current_ = index;
+  time_ = prevTime_ = static_cast<double>(normalizedTime) * s.length();
+  resolveTargets();
+  if (s.clip()) sampleClip(s.clip()->localTime(static_cast<float>(time_)));
+  AnimatorStateInfo info = currentStateInfo();
+  for (const auto& hook : s.behaviours()) hook->onStateEnter(*this, info);
+}
+
+void Animator::exitState() {
+  const AnimatorState& s = controller_->state(current_);
+  AnimatorStateInfo info = currentStateInfo();
+  for (const auto& hook : s.behaviours()) hook->onStateExit(*this, info);
+}
+
+void Animator::advance(float dt) {
+  const AnimatorState& s = controller_->state(current_);
+  prevTime_ = time_;
+  time_ += static_cast<double>(dt) * stateSpeed(s);
+  if (!s.clip()) return;
+  sampleClip(s.clip()->localTime(static_cast<float>(time_)));
+  if (time_ > prevTime_) fireEvents(prevTime_, time_);
+}
+
+void Animator::runUpdateHooks() {
+  const AnimatorState& s = controller_->state(current_);
+  AnimatorStateInfo info = currentStateInfo();
+  for (const auto& hook : s.behaviours()) hook->onStateUpdate(*this, info);
+  for (const auto& hook : s.behaviours()) hook->onStateMove(*this, info);
+}
+
+// Clips ------------------------------------------------------------------------------------
+
+void Animator::resolveTargets() {
+  targets_.clear();
+  const AnimationClipPtr& clip = controller_->state(current_).clip();
+  if (!clip) return;
+  for (const auto& track : clip->tracks()) targets_.emplace_back(resolvePath(gameObject(), track->path()));
+}
+
+GameObject* Animator::target(std::size_t track) {
+  if (GameObject* o = targets_[track].get()) return o;
+  // The child is missing or was destroyed: look again, a new one may have taken its place.
+  const auto& tracks = controller_->state(current_).clip()->tracks();
+  targets_[track].reset(resolvePath(gameObject(), tracks[track]->path()));
+  return targets_[track].get();
+}
+
+void Animator::sampleClip(float localTime) {
+  const AnimationClipPtr& clip = controller_->state(current_).clip();
+  const auto& tracks = clip->tracks();
+  for (std::size_t i = 0; i < tracks.size() && i < targets_.size(); ++i)
+    if (GameObject* o = target(i)) tracks[i]->apply(*o, localTime);
+}
+
+// Every event fires once for each pass whose time range [from, to) contains it.
+void Animator::fireEvents(double from, double to) {
+  AnimationClipPtr clip = controller_->state(current_).clip();  // events may change the state
+  if (clip->events().empty()) return;
+  double length = clip->length();
+  double firstPass = 0.0;
+  double lastPass = 0.0;
+  if (clip->loop()) {
+    lastPass = std::floor(to / length);
+    firstPass = std::max(std::floor(from / length) - 1.0, lastPass - kMaxEventPasses);
+  }
+  GameObject& self = gameObject();
+  for (double pass = firstPass; pass <= lastPass; pass += 1.0) {
+    for (const auto& e : clip->events()) {
+      double at = pass * length + e.time;
+      // The end of a clip that does not loop is reached, not passed: (from, to] there.
+      bool atEnd = !clip->loop() && e.time >= length;
+      bool passed = atEnd ? (at > from && at <= to) : (at >= from && at < to);
+      if (!passed || !e.call) continue;
+      e.call(self);
+      if (!isActiveAndEnabled()) return;
+    }
+  }
+}
+
+// Transitions -------------------------------------------------------------------------------
+
+const AnimatorTransition* Animator::pickTransition() const {
+  for (const auto& t : controller_->anyStateTransitions()) {
+    if (!t.usable() || (t.to() == current_ && !t.allowsSelf())) continue;
+    if (conditionsHold(t) && exitTimeReached(t)) return &t;
+  }
+  for (const auto& t : controller_->state(current_).transitions())
+    if (t.usable() && conditionsHold(t) && exitTimeReached(t)) return &t;
+  return nullptr;
+}
+
+bool Animator::conditionsHold(const AnimatorTransition& t) const {
+  const auto& params = controller_->parameters();
+  for (const auto& c : t.conditions()) {
+    const Value& v = values_[static_cast<std::size_t>(c.parameter)];
+    float number = params[static_cast<std::size_t>(c.parameter)].type == ParameterType::Int
+                       ? static_cast<float>(v.i)
+                       : v.f;
+    bool holds = false;
+    switch (c.mode) {
+      case ConditionMode::IsTrue: holds = v.b; break;
+      case ConditionMode::IsFalse: holds = !v.b; break;
+      case ConditionMode::Trigger: holds = v.b; break;
+      case ConditionMode::Greater: holds = number > c.threshold; break;
+      case ConditionMode::Less: holds = number < c.threshold; break;
+      case ConditionMode::Equals: holds = number == c.threshold; break;
+      case ConditionMode::NotEqual: holds = number != c.threshold; break;
+    }
+    if (!holds) return false;
+  }
+  return true;
+}
+
+bool Animator::exitTimeReached(const AnimatorTransition& t) const {
+  if (!t.hasExitTime()) return true;
+  const AnimatorState& s = controller_->state(current_);
+  double length = s.length();
+  double prev = prevTime_ / length;
+  double now = time_ / length;
+  double exit = t.exitTimeValue();
+  if (!s.loop() || exit >= 1.0) return now >= exit;
+  // Below one pass on a loop: the first update of each pass that reaches the fraction.
+  double k = std::max(0.0, std::ceil(prev - exit));
+  double at = k + exit;
+  return at >= prev && at < now;
+}
+
+void Animator::take(const AnimatorTransition& t) {
+  for (const auto& c : t.conditions())
+    if (c.mode == ConditionMode::Trigger) values_[static_cast<std::size_t>(c.parameter)].b = false;
+  exitState();
+  enterState(t.to(), t.offsetValue());
+}
+
+}  // namespace engine

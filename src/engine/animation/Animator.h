@@ -1,0 +1,135 @@
+#pragma once
+// An animator runs a controller on its object: it holds the parameter values, the current
+// state and its time, samples the state's clip onto the object and its children, fires clip
+// events, calls state hooks and takes transitions. The animation system updates every live
+// animator once per frame in the animate phase, after frame updates and routines.
+//
+// One update, in order:
+//   1. a pending play() or, on the first update, the default state is entered
+//   2. the state's time advances by dt x speed; its clip is sampled and the events passed fire
+//   3. onStateUpdate, then onStateMove, of the state's hooks
+//   4. the first transition whose conditions hold fires: its triggers are reset, the hooks of
+//      the old state get onStateExit, the new state is entered at its start (pose sampled,
+//      onStateEnter). At most one transition per update.
+//
+// Switching the animator (or its object) off and on again starts over: parameters return to
+// their defaults and the default state is entered at the next update, unless keepStateOnDisable
+// is set. State hooks are not called when the animator is switched off.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class AnimatorUpdateMode {
+  Normal,        ///< game time: stands still while the time scale is 0
+  UnscaledTime,  ///< real time: runs on while the game is paused (pause panels)
+};
+
+class Animator : public Component {
+ public:
+  Animator() = default;
+  explicit Animator(AnimatorControllerPtr controller);
+  ~Animator() override;
+
+  /// Replaces the controller; parameters take its defaults and its default state is entered at
+  /// the next update.
+  void setController(AnimatorControllerPtr controller);
+  const AnimatorControllerPtr& controller() const { return controller_; }
+
+  // Parameters. Naming a parameter the controller lacks, or one of another type, changes
+  // nothing and writes a warning once per name.
+  void setBool(std::string_view name, bool value);
+  bool getBool(std::string_view name) const;
+  void setFloat(std::string_view name, float value);
+  float getFloat(std::string_view name) const;
+  void setInteger(std::string_view name, int value);
+  int getInteger(std::string_view name) const;
+  /// Sets a trigger; it stays set until a transition uses it or it is reset.
+  void setTrigger(std::string_view name);
+  void resetTrigger(std::string_view name);
+  bool isTriggerSet(std::string_view name) const;
+  bool hasParameter(std::string_view name) const;
+
+  /// Playback speed of the whole animator (multiplies each state's speed). Default 1.
+  float speed() const { return speed_; }
+  void setSpeed(float speed) { speed_ = speed; }
+  AnimatorUpdateMode updateMode() const { return updateMode_; }
+  void setUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+  bool keepStateOnDisable() const { return keepStateOnDisable_; }
+  void setKeepStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
+
+  /// Jumps to the named state at `normalizedTime`, at the next update (inside the animate
+  /// phase, so its hooks run there too). An unknown name writes a warning and changes nothing.
+  void play(std::string_view stateName, float normalizedTime = 0.0f);
+
+  /// The current state's name; empty before the first update.
+  const std::string& currentStateName() const;
+  bool isInState(std::string_view stateName) const;
+  /// Normalized time of the current state (0 before the first update).
+  float normalizedTime() const;
+  AnimatorStateInfo currentStateInfo() const;
+  bool hasState() const { return current_ >= 0; }
+
+  /// Advances the animator by `dt` seconds now. The animation system calls it every frame with
+  /// game or real time according to the update mode; tests may call it directly. Does nothing
+  /// unless the animator is active and enabled.
+  void update(float dt);
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  struct Value {
+    bool b = false;
+    float f = 0.0f;
+    int i = 0;
+  };
+  struct PendingPlay {
+    int state;
+    float normalizedTime;
+  };
+
+  int findParameter(std::string_view name, ParameterType type) const;
+  void warnOnce(const std::string& what) const;
+  void resetParameters();
+  void restart();
+  float stateSpeed(const AnimatorState& state) const;
+  void enterState(int index, float normalizedTime);
+  void exitState();
+  void advance(float dt);
+  void sampleClip(float localTime);
+  void fireEvents(double from, double to);
+  void runUpdateHooks();
+  const AnimatorTransition* pickTransition() const;
+  bool conditionsHold(const AnimatorTransition& t) const;
+  bool exitTimeReached(const AnimatorTransition& t) const;
+  void take(const AnimatorTransition& t);
+  void resolveTargets();
+  GameObject* target(std::size_t track);
+
+  AnimatorControllerPtr controller_;
+  std::vector<Value> values_;
+  int current_ = -1;
+  double time_ = 0.0;      ///< seconds played in the current state (unbounded)
+  double prevTime_ = 0.0;  ///< the same before this update's advance
+  std::optional<PendingPlay> pending_;
+  float speed_ = 1.0f;
+  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+  bool keepStateOnDisable_ = false;
+  bool registered_ = false;
+  bool enabledBefore_ = false;
+  std::vector<Ref<GameObject>> targets_;  ///< per track of the current clip
+  mutable std::vector<std::string> warned_;
+};
+
+}  // namespace engine
