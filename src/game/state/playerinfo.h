@@ -1,0 +1,53 @@
+#pragma once
+// The player-info behaviour, one per scene: it loads the saved record when its scene is created
+// (before any behaviour of the scene starts), takes over the points handed on from the previous
+// level scene, and sells store upgrades and stocks for points. Its statics are the state the
+// behaviours of a run share.
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "game/state/GameData.h"
+
+class playerinfo : public engine::Behaviour {
+ public:
+  /// The saved record in memory; replaced by the file's contents at every scene start.
+  static GameData data;
+  /// Points of the current run, shown on the HUD.
+  static float realpoint;
+  /// Pick-ups collected (all but energy dots), counted from the application's start.
+  static float pwrcollected;
+  /// Obstacle hits taken, counted from the application's start.
+  static float obstaclehit;
+  /// The part of realpoint brought in from the previous level scene.
+  static float carryforward;
+  /// Status line of the revive screen: "LOADING...", "", "NETWORK ERROR !" or "LIFE CREDITED !".
+  static std::string msg;
+  /// An interstitial that finishes loading may be shown now.
+  static bool showad;
+
+  /// The current scene's player-info object; null once its scene is gone.
+  static playerinfo* PlayerInfo() { return instance_.get(); }
+
+  /// The scene's run-HUD controller (scene data). The HUD sits above this layer, so it is held
+  /// as a plain behaviour.
+  engine::Ref<engine::Behaviour> controller;
+  /// Plays the click sound of this object's audio source; empty until the scene gives one.
+  std::function<void()> button;
+
+  /// Buys one duration upgrade of timed boost `no` (0..5) with points. False when the points do
+  /// not cover its price. Does not save.
+  bool duration(int no);
+  /// Buys one stock unit of boost `no` (0..6) with points: 0 bought, 1 no free slot left, 2 not
+  /// enough points (checked first). Does not save.
+  int stock(int no);
+  /// Plays the click sound when sound effects are on.
+  void ButtonPlay();
+
+ protected:
+  void awake() override;
+
+ private:
+  static engine::Ref<playerinfo> instance_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The folder that holds the player's files: the saved game and the key-value store.
+//
+// Which folder, first match wins: the folder set with setOverride (the command line's
+// --data-dir), the environment variable FARWEND_DATA_DIR, or the per-user folder SDL names for
+// the game (on Linux ~/.local/share/Farwend/Farwend/). SDL is asked only when neither of the
+// others is given.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+class DataFolder {
+ public:
+  /// Uses `folder` from now on; an empty path clears the override.
+  static void setOverride(const std::filesystem::path& folder);
+
+  /// The folder, created (with its parents) when missing. Empty, after an error line in the log,
+  /// when it cannot be found or created; the game then goes on without writing files.
+  static std::optional<std::filesystem::path> path();
+
+  /// path() followed by "/" and `name`, or empty when there is no folder.
+  static std::optional<std::filesystem::path> file(std::string_view name);
+};
+
+}  // namespace platform
