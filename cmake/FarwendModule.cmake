@@ -24,6 +24,6 @@ function(farwend_tests name dir)
   target_link_libraries(${name} PRIVATE farwend_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "FARWEND_SOURCE_DIR=${CMAKE_SOURCE_DIR};FARWEND_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "FARWEND_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

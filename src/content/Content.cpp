@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/RenderDemoScene.h"
 #include "content/TestScenes.h"
 #include "engine/core/Engine.h"
 
@@ -7,7 +8,7 @@ namespace content {
 
 void registerScenes(engine::Engine& engine) { registerTestScenes(engine.scenes()); }
 
-int firstSceneIndex() { return kEngineDemoScene; }
+int firstSceneIndex() { return kRenderDemoScene; }
 
 std::vector<std::pair<std::string, double>> runFigures() { return {}; }
 

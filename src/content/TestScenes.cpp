@@ -1,5 +1,7 @@
 #include "content/TestScenes.h"
 
+#include "content/RenderDemoScene.h"
+#include "content/UiDemoScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 
@@ -33,6 +35,8 @@ void buildEngineDemo(engine::Scene& scene) {
 
 void registerTestScenes(engine::SceneRegistry& registry) {
   registry.add(kEngineDemoScene, "engine-demo", buildEngineDemo);
+  registerRenderDemoScene(registry);
+  registerUiDemoScene(registry);
 }
 
 }  // namespace content

@@ -6,8 +6,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include <iostream>
+
 #include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
 
@@ -19,18 +23,48 @@ long peakMemoryKb() {
 
 int HeadlessHost::run(engine::Engine& engine) {
   const auto wallStart = std::chrono::steady_clock::now();
-  const long long frames = options_.seconds > 0.0 ? std::llround(options_.seconds / kFrameSeconds)
-                                                  : (options_.frames > 0 ? options_.frames : 1);
+  engine::Screen::setSize(kScreenWidth, kScreenHeight);
+  long long frames = options_.seconds > 0.0 ? std::llround(options_.seconds / kFrameSeconds)
+                                            : (options_.frames > 0 ? options_.frames : 1);
+  const long long shotFrame = options_.frames > 0 ? options_.frames : 1;
+  const bool shooting = !options_.screenshot.empty() && prepareScreenshot(engine);
+  if (!options_.screenshot.empty() && !shooting) return 1;
+  if (shooting) frames = std::max(frames, shotFrame);
+
+  int code = 0;
   for (long long i = 0; i < frames && !engine.quitRequested(); ++i) {
+    // Only the captured frame is drawn; every other frame runs visibility alone.
+    if (shooting && engine.time().frameCount + 1 == shotFrame) {
+      engine.system<engine::Renderer>().requestCapture(options_.screenshot);
+    }
     engine.frame(kFrameSeconds);
     ++report_.frames;
+    if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
   report_.gameSeconds = engine.time().time;
   report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   report_.objectsAliveMax = engine.peakObjectsAlive();
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
-  return 0;
+  return code;
+}
+
+bool HeadlessHost::prepareScreenshot(engine::Engine& engine) {
+  auto& renderer = engine.system<engine::Renderer>();
+  if (!renderer.useOffscreen(kScreenWidth, kScreenHeight)) {
+    std::cerr << "farwend: cannot draw the screenshot offscreen\n";
+    return false;
+  }
+  renderer.setAutoDraw(false);
+  return true;
+}
+
+int HeadlessHost::screenshotOutcome(engine::Engine& engine) {
+  auto& renderer = engine.system<engine::Renderer>();
+  if (renderer.lastCaptureSucceeded()) return 0;
+  std::cerr << "farwend: cannot write the screenshot " << options_.screenshot << ": " << renderer.lastCaptureError()
+            << "\n";
+  return 1;
 }
 
 std::string HeadlessHost::reportJson() const {

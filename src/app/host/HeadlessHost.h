@@ -1,6 +1,8 @@
 #pragma once
 // Runs the game without window or sound at exactly 1/60 s per frame and reports the run as one
-// line of JSON.
+// line of JSON. With --screenshot FILE the frame --frames (default the first) is drawn offscreen
+// at 1920 x 1080 and written as a PNG; no other frame is drawn. The run ends with that frame
+// unless --seconds asks for a longer one.
 #include <string>
 
 #include "app/host/Options.h"
@@ -23,6 +25,8 @@ struct RunReport {
 class HeadlessHost {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  static constexpr int kScreenWidth = 1920;
+  static constexpr int kScreenHeight = 1080;
 
   explicit HeadlessHost(const Options& options) : options_(options) {}
   /// Runs the frames; returns the exit code.
@@ -32,6 +36,9 @@ class HeadlessHost {
   std::string reportJson() const;
 
  private:
+  bool prepareScreenshot(engine::Engine& engine);
+  int screenshotOutcome(engine::Engine& engine);
+
   const Options& options_;
   RunReport report_;
 };

@@ -2,12 +2,15 @@
 
 #include <iostream>
 
+#include "app/host/DesktopHost.h"
 #include "app/host/HeadlessHost.h"
 #include "app/host/Options.h"
+#include "app/host/SaveTools.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "platform/DataFolder.h"
 
 namespace app {
 namespace {
@@ -41,6 +44,9 @@ int runProgram(int argc, const char* const* argv) {
   if (parsed.status == ParseStatus::Exit) return parsed.exitCode;
   const Options& options = parsed.options;
   if (options.verbose) engine::Log::setStderrLevel(engine::LogLevel::Debug);
+  if (!options.saveInfo.empty()) return runSaveInfo(options.saveInfo);
+  if (!options.saveNew.empty()) return runSaveNew(options.saveNew);
+  if (!options.dataDir.empty()) platform::DataFolder::setOverride(options.dataDir);
 
   engine::Engine engine;
   content::registerScenes(engine);
@@ -58,8 +64,8 @@ int runProgram(int argc, const char* const* argv) {
   engine.loadScene(index);
 
   if (options.headless) return runHeadless(options, engine);
-  std::cerr << "farwend: the desktop window is not available in this build; run with --headless\n";
-  return 2;
+  DesktopHost host(options);
+  return host.run(engine);
 }
 
 }  // namespace app

@@ -281,7 +281,7 @@ void Engine::runRoutines() {
 // Scenes ------------------------------------------------------------------------------------
 
 void Engine::tearDown(Scene& scene) {
-  for (auto& s : systems_) s->sceneUnloading(*this, scene);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading(*this, scene);
   // Removal callbacks may create objects in the dying scene; they go with it.
   while (!scene.roots_.empty()) {
     for (GameObject* root : scene.rootObjects()) runRemovalCallbacks(*root);
@@ -390,13 +390,13 @@ void Engine::runFixedSteps() {
     runPendingStarts();
     time_.inFixedStep = true;
     forEachLiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
-    for (auto& s : systems_) s->fixedStep(*this, time_.fixedDeltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     ++steps;
   }
   if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
   float alpha = static_cast<float>(time_.fixedAccumulator / step);
-  for (auto& s : systems_) s->afterFixedSteps(*this, alpha);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterFixedSteps(*this, alpha);
 }
 
 void Engine::frame(double realSeconds) {
@@ -414,15 +414,17 @@ void Engine::frame(double realSeconds) {
 
   mainThread_.drain();
   advanceLoads();
-  for (auto& s : systems_) s->frameBegin(*this);
+  // By index: a service made on first use inside a phase (a sound played by a clip event)
+  // joins the list without invalidating the loop.
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameBegin(*this);
 
   runPendingStarts();
   runFixedSteps();
   runPendingStarts();
   runUpdates();
   runRoutines();
-  for (auto& s : systems_) s->animate(*this, time_.deltaTime);
-  for (auto& s : systems_) s->visibility(*this);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->animate(*this, time_.deltaTime);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->visibility(*this);
 
   for (auto& d : delayed_) {
     if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
@@ -432,7 +434,7 @@ void Engine::frame(double realSeconds) {
   switchScenes();
 
   runGui();
-  for (auto& s : systems_) s->render(*this);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->render(*this);
 }
 
 }  // namespace engine

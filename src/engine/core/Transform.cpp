@@ -21,7 +21,16 @@ Affine Affine::inverse() const {
   return r;
 }
 
-void Transform::touched() { ++ownVersion_; }
+namespace {
+std::uint64_t g_changeCount = 0;
+}  // namespace
+
+void Transform::touched() {
+  ++ownVersion_;
+  ++g_changeCount;
+}
+
+std::uint64_t Transform::changeCount() { return g_changeCount; }
 
 unsigned Transform::version() const {
   unsigned v = ownVersion_;

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation about z with mirror flips, and scale of a scene object, local to its
 // parent and in the world. Rotations are in degrees, counter-clockwise.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -55,6 +57,8 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
   /// Counts changes made through this transform or one above it; lets caches tell a stale pose.
   unsigned version() const;
+  /// Counts changes made through every transform; lets a cache skip a scan when nothing moved.
+  static std::uint64_t changeCount();
 
  private:
   void touched();

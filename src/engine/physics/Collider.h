@@ -1,0 +1,96 @@
+#pragma once
+// Base of the box and circle colliders: a shape on its object's layer that belongs to the
+// nearest live rigid body on its object or above it, or else to a static body of its own. The
+// shape follows the object's world transform, scale included.
+//
+// Contacts are reported after each fixed step to the behaviours of the collider's object and
+// of its body's object (so a body's object hears about the colliders of its children), and
+// both sides of a pair hear: trigger enter / stay (every later step) / exit, and collision
+// enter / exit for solid pairs. A behaviour hears them while disabled (so that a contact can
+// switch it on), but not once its object is inactive or marked for destruction. A collider that
+// is disabled, destroyed or deactivated reports the exits of its pairs at once.
+//
+// Solid colliders without a dynamic body never touch each other. A trigger touches anything on
+// a layer it may collide with, whatever the bodies, except that two colliders of one object
+// tree, neither on a dynamic body, do not report each other (a piece's parts, the camera's
+// riders).
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+class b2Body;
+class b2Fixture;
+struct b2FixtureDef;
+
+namespace engine {
+
+class Physics;
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  /// A trigger reports overlaps but does not push.
+  bool isTrigger() const { return trigger_; }
+  void setTrigger(bool trigger);
+  /// Centre of the shape in the object's local space (scaled with the object).
+  Vec2 offset() const { return offset_; }
+  void setOffset(Vec2 offset);
+  /// Surface friction (default 0.4) and bounciness (default 0, 1 bounces back fully); a
+  /// contact uses the larger bounciness and the geometric mean of the frictions.
+  float friction() const { return friction_; }
+  void setFriction(float friction);
+  float bounciness() const { return bounciness_; }
+  void setBounciness(float bounciness);
+
+  /// The object's layer.
+  int layer() const;
+  /// The body this collider belongs to now; null when it is static.
+  Rigidbody* attachedRigidbody() const;
+  /// World bounds of the shape as it stands in the physics, empty when it has no shape.
+  Rect bounds() const;
+  /// Whether a world point lies inside the shape.
+  bool overlapPoint(Vec2 point) const;
+
+ protected:
+  Collider() = default;
+
+  void onEnable() override;
+  void onDisable() override;
+  void onLayerChanged() override;
+  /// The shape's size changed: rebuild it before the next step or query.
+  void shapeChanged();
+
+ private:
+  friend class Physics;
+  friend class ContactTracker;
+  friend class WorldQuery;
+
+  /// Adds the shape to `body`, placed by `toBody` (collider-local to body-local); null when the
+  /// shape is degenerate (zero size).
+  virtual b2Fixture* createFixture(b2Body& body, const Affine& toBody, const b2FixtureDef& def) = 0;
+
+  bool trigger_ = false;
+  Vec2 offset_{};
+  float friction_ = 0.4f;
+  float bounciness_ = 0.0f;
+
+  // Owned by Physics while the component is live.
+  Physics* physics_ = nullptr;
+  Rigidbody* body_ = nullptr;        // the body it belongs to, null: static
+  b2Body* staticBody_ = nullptr;     // its own static body when it has no rigid body
+  b2Fixture* fixture_ = nullptr;
+  std::uint32_t id_ = 0;             // stable order of registration, for deterministic reports
+  std::size_t index_ = 0;
+  std::size_t bodySlot_ = 0;         // index in its body's collider list
+  unsigned poseVersion_ = 0;         // version of the pose the fixture was built from
+  Affine toBody_{};                  // the placement the fixture was built with
+  bool needsBuild_ = true;
+  bool queued_ = false;              // in the physics' rebuild queue
+};
+
+}  // namespace engine

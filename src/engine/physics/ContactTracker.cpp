@@ -1,0 +1,318 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerTable.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+
+bool layersMeet(const Collider& x, const Collider& y) {
+  return !LayerTable::instance().ignores(x.layer(), y.layer());
+}
+
+// A trigger without a dynamic body looks beyond its own object tree: a piece's colliders, or
+// the camera's riders, do not report each other.
+const GameObject* treeOf(Collider& c) { return &c.gameObject().root(); }
+
+}  // namespace
+
+std::uint64_t ContactTracker::keyOf(const Collider& x, const Collider& y) {
+  std::uint64_t lo = std::min(x.id_, y.id_), hi = std::max(x.id_, y.id_);
+  return lo << 32 | hi;
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  if (fa->IsSensor() || fb->IsSensor()) return;
+  Collider* ca = colliderOf(fa);
+  Collider* cb = colliderOf(fb);
+  if (!ca || !cb) return;
+  b2WorldManifold manifold;
+  contact->GetWorldManifold(&manifold);
+  b2Vec2 point = contact->GetManifold()->pointCount > 0 ? manifold.points[0] : fa->GetBody()->GetPosition();
+  b2Vec2 relative = fb->GetBody()->GetLinearVelocityFromWorldPoint(point) -
+                    fa->GetBody()->GetLinearVelocityFromWorldPoint(point);
+  bool flipped = ca->id_ > cb->id_;
+  Vec2 normal = toVec(manifold.normal);
+  Vec2 rel = toVec(relative);
+  begins_.push_back({keyOf(*ca, *cb), toVec(point), flipped ? -normal : normal, flipped ? -rel : rel});
+}
+
+void ContactTracker::update(b2World& world) {
+  aborted_ = false;
+  behaviours_.clear();
+  updating_ = true;
+  struct EndOfUpdate {
+    bool& updating;
+    ~EndOfUpdate() { updating = false; }
+  } endOfUpdate{updating_};
+  found_.clear();
+  gatherContacts(world);
+  gatherTriggerOverlaps(world);
+  std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+  found_.erase(std::unique(found_.begin(), found_.end(), [](auto& x, auto& y) { return x.key == y.key; }),
+               found_.end());
+  compare();
+  begins_.clear();
+
+  // Exits, then enters, then stays. Each report looks its pair up again: a callback before
+  // it may have ended the pair (a collider disabled, an object deactivated).
+  auto exited = std::move(exited_);
+  exited_.clear();
+  for (const Pair& p : exited) {
+    if (aborted_) return;
+    deliverExit(p);
+  }
+  auto entered = std::move(entered_);
+  entered_.clear();
+  for (const Due& due : entered) {
+    if (aborted_) return;
+    deliverEnter(due);
+  }
+  auto stayed = std::move(stayed_);
+  stayed_.clear();
+  for (const Due& due : stayed) {
+    if (aborted_) return;
+    deliverStay(due);
+  }
+}
+
+void ContactTracker::gatherContacts(b2World& world) {
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    Collider* ca = colliderOf(fa);
+    Collider* cb = colliderOf(fb);
+    // A switched-off layer pair is silent at once, before Box2D drops the contact.
+    if (!ca || !cb || !layersMeet(*ca, *cb)) continue;
+    addPair(*ca, *cb, fa->IsSensor() || fb->IsSensor(), c);
+  }
+}
+
+// Box2D makes contacts only where a dynamic body takes part; a trigger on a static or
+// kinematic body must find what it overlaps by itself.
+void ContactTracker::gatherTriggerOverlaps(b2World& world) {
+  struct Query final : b2QueryCallback {
+    ContactTracker* tracker;
+    Collider* self;
+    b2Fixture* fixture;
+    const GameObject* tree;
+    bool ReportFixture(b2Fixture* other) override {
+      if (other == fixture || other->GetBody() == fixture->GetBody()) return true;
+      if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own contact
+      Collider* c = colliderOf(other);
+      if (!c || !layersMeet(*self, *c) || treeOf(*c) == tree) return true;
+      if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
+                        other->GetBody()->GetTransform()))
+        tracker->addPair(*self, *c, true, nullptr);
+      return true;
+    }
+  } query;
+  query.tracker = this;
+  for (Collider* c : physics_.colliders_) {
+    b2Fixture* f = c->fixture_;
+    if (!c->isTrigger() || !f || f->GetBody()->GetType() == b2_dynamicBody) continue;
+    query.self = c;
+    query.fixture = f;
+    query.tree = treeOf(*c);
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    world.QueryAABB(&query, box);
+  }
+}
+
+void ContactTracker::addPair(Collider& x, Collider& y, bool trigger, b2Contact* contact) {
+  bool xFirst = x.id_ < y.id_;
+  found_.push_back({keyOf(x, y), xFirst ? &x : &y, xFirst ? &y : &x, contact, trigger});
+}
+
+void ContactTracker::compare() {
+  next_.clear();
+  std::size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < found_.size()) {
+    if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
+      exited_.push_back(pairs_[i++]);
+      continue;
+    }
+    const Found& now = found_[j++];
+    if (i < pairs_.size() && pairs_[i].key == now.key) {
+      const Pair& before = pairs_[i++];
+      if (before.trigger == now.trigger) {
+        if (now.trigger) stayed_.push_back({now.key, next_.size()});
+        next_.push_back(before);
+        continue;
+      }
+      exited_.push_back(before);  // a collider turned trigger or solid: one kind ends, one begins
+    }
+    Pair pair;
+    pair.key = now.key;
+    pair.a = now.a;
+    pair.b = now.b;
+    pair.trigger = now.trigger;
+    fillGeometry(pair, now.contact);
+    entered_.push_back({now.key, next_.size()});
+    next_.push_back(pair);
+  }
+  pairs_.swap(next_);
+  erasuresAtCompare_ = erasures_;
+}
+
+void ContactTracker::fillGeometry(Pair& pair, b2Contact* contact) const {
+  if (pair.trigger || !contact) return;
+  auto begin = std::find_if(begins_.begin(), begins_.end(), [&](const Begin& b) { return b.key == pair.key; });
+  if (begin != begins_.end()) {
+    pair.point = begin->point;
+    pair.normal = begin->normal;
+    pair.relative = begin->relative;
+    return;
+  }
+  // Touching since a contact was made again (a fixture rebuilt): take it as it stands.
+  b2WorldManifold manifold;
+  contact->GetWorldManifold(&manifold);
+  b2Body* ba = contact->GetFixtureA()->GetBody();
+  b2Body* bb = contact->GetFixtureB()->GetBody();
+  b2Vec2 point = contact->GetManifold()->pointCount > 0 ? manifold.points[0] : ba->GetPosition();
+  bool flipped = colliderOf(contact->GetFixtureA()) != pair.a;
+  Vec2 normal = toVec(manifold.normal);
+  Vec2 rel = toVec(bb->GetLinearVelocityFromWorldPoint(point) - ba->GetLinearVelocityFromWorldPoint(point));
+  pair.point = toVec(point);
+  pair.normal = flipped ? -normal : normal;
+  pair.relative = flipped ? -rel : rel;
+}
+
+ContactTracker::Pair* ContactTracker::find(const Due& due) {
+  if (erasures_ == erasuresAtCompare_) return &pairs_[due.index];  // nothing ended since
+  const std::uint64_t key = due.key;
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+  return it != pairs_.end() && it->key == key ? &*it : nullptr;
+}
+
+void ContactTracker::deliverEnter(const Due& due) {
+  Pair* p = find(due);
+  if (!p) return;
+  p->enteredA = true;
+  report(Phase::Enter, *p, true, p->a->attachedRigidbody());
+  if (aborted_ || !(p = find(due))) return;
+  p->enteredB = true;
+  report(Phase::Enter, *p, false, p->b->attachedRigidbody());
+}
+
+void ContactTracker::deliverStay(const Due& due) {
+  Pair* p = find(due);
+  if (p && p->enteredA) report(Phase::Stay, *p, true, p->a->attachedRigidbody());
+  if (aborted_) return;
+  p = find(due);
+  if (p && p->enteredB) report(Phase::Stay, *p, false, p->b->attachedRigidbody());
+}
+
+void ContactTracker::deliverExit(const Pair& pair, const Collider* removed, Rigidbody* formerBody) {
+  auto bodyOf = [&](Collider* c) { return c == removed ? formerBody : c->attachedRigidbody(); };
+  if (pair.enteredA) report(Phase::Exit, pair, true, bodyOf(pair.a));
+  if (aborted_) return;
+  if (pair.enteredB) report(Phase::Exit, pair, false, bodyOf(pair.b));
+}
+
+void ContactTracker::colliderRemoved(Collider& collider, Rigidbody* formerBody) {
+  std::vector<Pair> ended;
+  std::erase_if(pairs_, [&](const Pair& p) {
+    if (p.a != &collider && p.b != &collider) return false;
+    ended.push_back(p);
+    return true;
+  });
+  if (!ended.empty()) ++erasures_;
+  for (const Pair& p : ended) {
+    if (aborted_) return;
+    deliverExit(p, &collider, formerBody);
+  }
+}
+
+void ContactTracker::forgetAll() {
+  pairs_.clear();
+  ++erasures_;
+  next_.clear();
+  found_.clear();
+  exited_.clear();
+  entered_.clear();
+  stayed_.clear();
+  begins_.clear();
+  aborted_ = true;
+}
+
+void ContactTracker::report(Phase phase, const Pair& pair, bool sideA, Rigidbody* ownBody) {
+  Collider& self = sideA ? *pair.a : *pair.b;
+  Collider& other = sideA ? *pair.b : *pair.a;
+  if (pair.trigger) {
+    forEachReceiver(self, ownBody, [&](Behaviour& b) {
+      switch (phase) {
+        case Phase::Enter: BehaviourCallbacks::triggerEnter(b, other); break;
+        case Phase::Stay: BehaviourCallbacks::triggerStay(b, other); break;
+        case Phase::Exit: BehaviourCallbacks::triggerExit(b, other); break;
+      }
+    });
+    return;
+  }
+  Collision collision;
+  collision.collider = &other;
+  collision.rigidbody = other.attachedRigidbody();
+  collision.ownCollider = &self;
+  collision.ownRigidbody = ownBody;
+  collision.point = pair.point;
+  collision.normal = sideA ? -pair.normal : pair.normal;
+  collision.relativeVelocity = sideA ? pair.relative : -pair.relative;
+  forEachReceiver(self, ownBody, [&](Behaviour& b) {
+    if (phase == Phase::Exit) {
+      BehaviourCallbacks::collisionExit(b, collision);
+    } else {
+      BehaviourCallbacks::collisionEnter(b, collision);
+    }
+  });
+}
+
+template <class F>
+void ContactTracker::forEachReceiver(Collider& self, Rigidbody* ownBody, F&& call) {
+  GameObject& object = self.gameObject();
+  GameObject* bodyObject = ownBody ? &ownBody->gameObject() : nullptr;
+  deliverToObject(object, call);
+  if (bodyObject && bodyObject != &object && !aborted_) deliverToObject(*bodyObject, call);
+}
+
+// Behaviours hear while disabled (so that a contact can switch one on), but an inactive object
+// or one on its way out hears nothing. Each call is checked afresh: the one before may have
+// deactivated or destroyed the object.
+template <class F>
+void ContactTracker::deliverToObject(GameObject& object, F& call) {
+  auto receives = [&] { return !aborted_ && object.activeInHierarchy() && !object.isMarkedForDestroy(); };
+  if (!receives()) return;
+  std::vector<Behaviour*> now;
+  const std::vector<Behaviour*>* list = &now;
+  if (updating_) {
+    auto [it, fresh] = behaviours_.try_emplace(&object);
+    if (fresh) collectBehaviours(object, it->second);
+    list = &it->second;  // map nodes stay put while others are added
+  } else {
+    collectBehaviours(object, now);  // an exit outside the step: the list as it stands
+  }
+  for (Behaviour* b : *list) {
+    if (!receives()) return;
+    call(*b);
+  }
+}
+
+void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+  out.clear();
+  for (const auto& c : object.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isAwake()) out.push_back(b);
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// Which pairs of colliders touch, step after step, and the reports that follow from it.
+//
+// After each step the touching pairs are gathered afresh: Box2D's touching contacts (every pair
+// with a dynamic body in it) plus the overlaps of triggers without a dynamic body, which Box2D
+// does not look for (a trigger riding with the camera over static pieces). The sorted list is
+// compared with the last one: pairs that are gone exit, new pairs enter, triggers that stay
+// report a stay. Reports go out after the comparison, never while Box2D runs, so callbacks
+// may change the world freely.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Physics;
+class Collider;
+class Rigidbody;
+class GameObject;
+class Behaviour;
+struct Collision;
+
+class ContactTracker final : public b2ContactListener {
+ public:
+  explicit ContactTracker(Physics& physics) : physics_(physics) {}
+
+  /// After a step: finds the touching pairs and delivers exits, enters and stays.
+  void update(b2World& world);
+  /// The collider has left the world: its pairs end now and report their exits. `formerBody`
+  /// is the body it belonged to, whose object hears as well.
+  void colliderRemoved(Collider& collider, Rigidbody* formerBody);
+  /// The scene is going: forget every pair without a report and stop any delivery under way.
+  void forgetAll();
+  std::size_t pairCount() const { return pairs_.size(); }
+
+  void BeginContact(b2Contact* contact) override;
+
+ private:
+  struct Pair {
+    std::uint64_t key = 0;  // lower collider id in the high half
+    Collider* a = nullptr;  // the collider with the lower id
+    Collider* b = nullptr;
+    bool trigger = false;
+    bool enteredA = false;  // a's side has heard the enter (and so will hear the exit)
+    bool enteredB = false;
+    Vec2 point{};
+    Vec2 normal{};    // from a toward b
+    Vec2 relative{};  // b's velocity minus a's at the point
+  };
+  /// A touching pair as found after a step, before it is compared with the last list.
+  struct Found {
+    std::uint64_t key;
+    Collider* a;
+    Collider* b;
+    b2Contact* contact;  // null for a trigger overlap found by the tracker itself
+    bool trigger;
+  };
+  /// A report due after the comparison: the pair's key, and where it stood then.
+  struct Due {
+    std::uint64_t key;
+    std::size_t index;
+  };
+  struct Begin {
+    std::uint64_t key;
+    Vec2 point, normal, relative;
+  };
+  enum class Phase { Enter, Stay, Exit };
+
+  static std::uint64_t keyOf(const Collider& x, const Collider& y);
+  void gatherContacts(b2World& world);
+  void gatherTriggerOverlaps(b2World& world);
+  void addPair(Collider& x, Collider& y, bool trigger, b2Contact* contact);
+  void compare();
+  void fillGeometry(Pair& pair, b2Contact* contact) const;
+  Pair* find(const Due& due);
+
+  void deliverEnter(const Due& due);
+  void deliverStay(const Due& due);
+  void deliverExit(const Pair& pair, const Collider* removed = nullptr, Rigidbody* formerBody = nullptr);
+  void report(Phase phase, const Pair& pair, bool sideA, Rigidbody* ownBody);
+  template <class F>
+  void forEachReceiver(Collider& self, Rigidbody* ownBody, F&& call);
+  template <class F>
+  void deliverToObject(GameObject& object, F& call);
+  static void collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out);
+
+  Physics& physics_;
+  std::vector<Pair> pairs_;  // touching after the last step, sorted by key
+  std::vector<Pair> next_;
+  std::vector<Found> found_;
+  std::vector<Pair> exited_;
+  std::vector<Due> entered_;
+  std::vector<Due> stayed_;
+  std::vector<Begin> begins_;
+  // The behaviours of each object reported to during one update. Nothing is freed during an
+  // update, so the lists hold; behaviours added meanwhile hear from the next step.
+  std::unordered_map<const GameObject*, std::vector<Behaviour*>> behaviours_;
+  bool updating_ = false;
+  unsigned erasures_ = 0;  // counts removals from pairs_: a Due's index holds while it is unchanged
+  unsigned erasuresAtCompare_ = 0;
+  bool aborted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+// The physics service (Box2D 2.4): steps the world once per fixed step (0.02 s, gravity
+// (0, -9.81)), keeps bodies and transforms in step, delivers contacts, answers line casts and
+// overlap queries, and holds the layer table and the layer collision matrix.
+//
+// Each fixed step, after every behaviour's fixedUpdate:
+//   1. shapes and bodies catch up with their transforms (game code moved, scaled, reparented
+//      them) and with changed sizes, layers and bodies;
+//   2. forces added since the last step are applied and the world steps;
+//   3. moving bodies write their pose back to their transforms;
+//   4. contacts of the step are delivered: exits, then enters, then stays.
+// Bodies marked interpolated show a pose blended between the last two steps in between, and
+// their real pose again whenever the frame's fixed steps run.
+//
+// Limits: a body moves at most 2 units per step (100 units per second); faster bodies are held
+// back to that speed by Box2D. Objects may be created, destroyed, enabled or disabled inside
+// contact callbacks; the world is never changed while Box2D runs.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+
+class b2World;
+
+namespace engine {
+
+class Engine;
+class Collider;
+class Rigidbody;
+class ContactTracker;
+
+class Physics final : public System {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  explicit Physics(Engine& engine);
+  ~Physics() override;
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  /// The physics of the current engine (created on first use).
+  static Physics& current();
+
+  // Layers: one table for the whole process, set by the game's content ----------------------
+  static void setLayerName(int layer, std::string name);
+  /// The layer with this name, or -1.
+  static int layerNamed(std::string_view name);
+  /// The name of a layer, empty when it has none.
+  static const std::string& layerName(int layer);
+  /// Switches contacts between two layers off (ignore) or on. Takes effect at the next step,
+  /// also for pairs already touching: they end (and report their exits), and no trigger
+  /// reports pass between the layers while they are off.
+  static void ignoreLayerCollision(int a, int b, bool ignore = true);
+  static bool getIgnoreLayerCollision(int a, int b);
+  /// Whether colliders on these layers may touch.
+  static bool layersCollide(int a, int b) { return !getIgnoreLayerCollision(a, b); }
+
+  Vec2 gravity() const;
+  void setGravity(Vec2 gravity);
+
+  // Queries: they see every live collider, triggers included, where its transform puts it
+  // now (moved, scaled, resized this frame). Only a reparenting without keeping the world pose
+  // waits for the next step or syncTransforms() -------------------------------------------
+  /// The nearest collider on `mask` along the line from `start` to `end`; a collider that
+  /// contains `start` is hit at fraction 0.
+  std::optional<RaycastHit> linecast(Vec2 start, Vec2 end, LayerMask mask = LayerMask::all());
+  /// Every collider on `mask` along the line, nearest first, each once.
+  std::vector<RaycastHit> linecastAll(Vec2 start, Vec2 end, LayerMask mask = LayerMask::all());
+  /// A line cast from `origin` along `direction` for `distance` units.
+  std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance,
+                                    LayerMask mask = LayerMask::all());
+  /// A collider on `mask` that contains the point (the first registered one), or null.
+  Collider* overlapPoint(Vec2 point, LayerMask mask = LayerMask::all());
+  /// Colliders on `mask` that overlap the circle, in registration order.
+  std::vector<Collider*> overlapCircleAll(Vec2 center, float radius, LayerMask mask = LayerMask::all());
+  Collider* overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::all());
+  /// Brings shapes and bodies up to date with every transform now.
+  void syncTransforms();
+
+  // Bookkeeping for tests and measurements ----------------------------------------------------
+  std::size_t bodyCount() const { return bodies_.size(); }
+  std::size_t colliderCount() const { return colliders_.size(); }
+  /// Pairs of colliders touching after the last step (triggers and solid).
+  std::size_t touchingPairs() const;
+  /// Runs one step of `dt` seconds at once (what fixedStep does), for measurements; not from
+  /// inside a contact callback.
+  void step(float dt);
+
+  // System ----------------------------------------------------------------------------------
+  void frameBegin(Engine&) override;
+  void fixedStep(Engine&, float dt) override;
+  void afterFixedSteps(Engine&, float alpha) override;
+  void sceneUnloading(Engine&, Scene&) override;
+
+ private:
+  friend class Rigidbody;
+  friend class Collider;
+  friend class ContactTracker;
+
+  // Registration, from the components' onEnable / onDisable.
+  void addBody(Rigidbody& body);
+  void removeBody(Rigidbody& body);
+  void addCollider(Collider& collider);
+  void removeCollider(Collider& collider);
+  void queueBuild(Collider& collider);
+  void colliderLayerChanged(Collider& collider);
+  void colliderTriggerChanged(Collider& collider);
+  void applyBodyType(Rigidbody& body);
+  void applyMass(Rigidbody& body);
+  void writePose(Rigidbody& body, Vec2 position, float angle);
+
+  // Keeping Box2D in step with the scene.
+  void prepare();
+  void syncForQuery();
+  void buildQueued();
+  void syncBodies();
+  void syncColliders();
+  void applyDirtyMasses();
+  void buildFixture(Collider& collider);
+  void checkPlacement(Collider& collider);
+  void dropFixture(Collider& collider);
+  void attach(Collider& collider, Rigidbody& body);
+  void detachAll(Rigidbody& body);
+  void teleport(Rigidbody& body);
+  void refilter(Collider& collider);
+  void refilterLayers(int a, int b);
+  void beforeStep();
+  void afterStep();
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<ContactTracker> contacts_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::vector<Collider*> buildQueue_;
+  std::uint32_t nextColliderId_ = 1;
+  std::uint64_t syncedChanges_ = ~0ull;  // Transform::changeCount() when last in step
+  bool newContactsPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/physics/WorldQuery.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/B2Convert.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPointSlop = 1e-4f;
+
+bool onMask(const Collider* c, LayerMask mask) { return c && mask.contains(c->layer()); }
+
+RaycastHit makeHit(Collider& c, Vec2 point, Vec2 normal, float fraction, float length) {
+  RaycastHit hit;
+  hit.collider = &c;
+  hit.rigidbody = c.attachedRigidbody();
+  hit.point = point;
+  hit.normal = normal;
+  hit.fraction = fraction;
+  hit.distance = fraction * length;
+  return hit;
+}
+
+/// Gathers every fixture the ray crosses (Box2D reports them in tree order).
+class RayGather final : public b2RayCastCallback {
+ public:
+  RayGather(LayerMask mask, bool nearestOnly) : mask_(mask), nearestOnly_(nearestOnly) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider* c = colliderOf(fixture);
+    if (!onMask(c, mask_)) return -1.0f;  // not there: go on as if it were not
+    hits.push_back({c, {point.x, point.y}, {normal.x, normal.y}, fraction});
+    return nearestOnly_ ? fraction : 1.0f;
+  }
+
+  struct Hit {
+    Collider* collider;
+    Vec2 point, normal;
+    float fraction;
+  };
+  std::vector<Hit> hits;
+
+ private:
+  LayerMask mask_;
+  bool nearestOnly_;
+};
+
+}  // namespace
+
+std::vector<Collider*> WorldQuery::containing(Vec2 point, LayerMask mask) const {
+  struct Query final : b2QueryCallback {
+    b2Vec2 p;
+    LayerMask mask;
+    std::vector<Collider*> found;
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider* c = colliderOf(fixture);
+      if (onMask(c, mask) && fixture->TestPoint(p)) found.push_back(c);
+      return true;
+    }
+  } query;
+  query.p = b2Vec2(point.x, point.y);
+  query.mask = mask;
+  b2AABB box;
+  box.lowerBound = query.p - b2Vec2(kPointSlop, kPointSlop);
+  box.upperBound = query.p + b2Vec2(kPointSlop, kPointSlop);
+  world_.QueryAABB(&query, box);
+  std::sort(query.found.begin(), query.found.end(), [](Collider* x, Collider* y) { return x->id_ < y->id_; });
+  return query.found;
+}
+
+std::optional<RaycastHit> WorldQuery::linecast(Vec2 start, Vec2 end, LayerMask mask) const {
+  Vec2 d = end - start;
+  float length = d.length();
+  std::vector<Collider*> inside = containing(start, mask);
+  if (!inside.empty()) return makeHit(*inside.front(), start, -d.normalized(), 0.0f, length);
+  if (length <= kPointSlop) return std::nullopt;  // Box2D cannot cast a line of no length
+  RayGather gather(mask, true);
+  world_.RayCast(&gather, b2Vec2(start.x, start.y), b2Vec2(end.x, end.y));
+  if (gather.hits.empty()) return std::nullopt;
+  auto nearest = std::min_element(gather.hits.begin(), gather.hits.end(), [](auto& x, auto& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
+  });
+  return makeHit(*nearest->collider, nearest->point, nearest->normal, nearest->fraction, length);
+}
+
+std::vector<RaycastHit> WorldQuery::linecastAll(Vec2 start, Vec2 end, LayerMask mask) const {
+  Vec2 d = end - start;
+  float length = d.length();
+  std::vector<RaycastHit> out;
+  std::vector<Collider*> inside = containing(start, mask);
+  for (Collider* c : inside) out.push_back(makeHit(*c, start, -d.normalized(), 0.0f, length));
+  if (length <= kPointSlop) return out;
+  RayGather gather(mask, false);
+  world_.RayCast(&gather, b2Vec2(start.x, start.y), b2Vec2(end.x, end.y));
+  std::sort(gather.hits.begin(), gather.hits.end(), [](auto& x, auto& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
+  });
+  for (auto& h : gather.hits) {
+    bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit& r) { return r.collider == h.collider; });
+    if (!seen) out.push_back(makeHit(*h.collider, h.point, h.normal, h.fraction, length));
+  }
+  return out;
+}
+
+std::vector<Collider*> WorldQuery::overlapCircle(Vec2 center, float radius, LayerMask mask) const {
+  if (!(radius > 0.0f)) return containing(center, mask);
+  struct Query final : b2QueryCallback {
+    b2CircleShape circle;
+    LayerMask mask;
+    std::vector<Collider*> found;
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider* c = colliderOf(fixture);
+      b2Transform identity;
+      identity.SetIdentity();
+      if (onMask(c, mask) &&
+          b2TestOverlap(&circle, 0, fixture->GetShape(), 0, identity, fixture->GetBody()->GetTransform()))
+        found.push_back(c);
+      return true;
+    }
+  } query;
+  query.circle.m_p = b2Vec2(center.x, center.y);
+  query.circle.m_radius = radius;
+  query.mask = mask;
+  b2AABB box;
+  box.lowerBound = query.circle.m_p - b2Vec2(radius, radius);
+  box.upperBound = query.circle.m_p + b2Vec2(radius, radius);
+  world_.QueryAABB(&query, box);
+  std::sort(query.found.begin(), query.found.end(), [](Collider* x, Collider* y) { return x->id_ < y->id_; });
+  query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
+  return query.found;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Base of every component the renderer draws: sprites, world text, particles. It has a sorting
+// layer and an order in that layer, world bounds, and a visibility state that the renderer
+// updates each frame against the main camera (raising became visible / became invisible on
+// the behaviours of the same object). A drawable starts invisible.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class DrawList;
+class TextCache;
+struct ViewMapping;
+
+/// What a drawable draws with.
+struct DrawContext {
+  DrawList& list;
+  const ViewMapping& mapping;
+  TextCache* texts = nullptr;  ///< null when drawing without a target (inspection)
+};
+
+class Drawable : public Component {
+ public:
+  int sortingLayer() const { return sortingLayer_; }
+  void setSortingLayer(int value) { sortingLayer_ = value; }
+  /// By name from the game's layer table (see SortingLayers).
+  void setSortingLayer(std::string_view name);
+  int orderInLayer() const { return orderInLayer_; }
+  void setOrderInLayer(int order) { orderInLayer_ = order; }
+
+  /// Seen by the main camera at the last visibility pass.
+  bool isVisible() const { return visible_; }
+
+  /// World-space bounds of what is drawn.
+  virtual Rect worldBounds() const = 0;
+  /// Adds this frame's geometry to the list (in target pixels).
+  virtual void draw(DrawContext& context) const = 0;
+
+ protected:
+  Drawable() = default;
+  void awake() override;
+
+ private:
+  friend class Renderer;
+  int sortingLayer_ = 0;
+  int orderInLayer_ = 0;
+  bool visible_ = false;
+};
+
+/// Bounds of a local rectangle carried by a world transform (any rotation, flips, scale).
+Rect transformBounds(const Rect& local, const Affine& world);
+
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/ViewMapping.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCompactEveryFrames = 120;
+
+SDL_FRect toFRect(const PixelRect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+/// A drawable's visibility may change only once every live behaviour of its object has
+/// started, so that no behaviour hears of it before its start.
+bool behavioursReady(const GameObject& object) {
+  for (auto& c : object.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled() && !b->hasStarted()) return false;
+  return true;
+}
+
+void announceVisibility(GameObject& object, bool visible) {
+  auto& components = object.components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components[i].get());
+    if (!b || !b->isActiveAndEnabled()) continue;
+    if (visible)
+      BehaviourCallbacks::becameVisible(*b);
+    else
+      BehaviourCallbacks::becameInvisible(*b);
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {}
+
+Renderer::~Renderer() { releaseTarget(); }
+
+// Targets -----------------------------------------------------------------------------------
+
+bool Renderer::useWindow(SDL_Window* window, bool vsync) {
+  releaseTarget();
+  target_ = RenderTarget::forWindow(window, vsync);
+  if (!target_) {
+    Log::error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+    return false;
+  }
+  texts_ = std::make_unique<TextCache>(target_->renderer());
+  return true;
+}
+
+bool Renderer::useOffscreen(int width, int height) {
+  releaseTarget();
+  target_ = RenderTarget::offscreen(width, height);
+  if (!target_) {
+    Log::error(std::string("cannot create an offscreen target: ") + SDL_GetError());
+    return false;
+  }
+  texts_ = std::make_unique<TextCache>(target_->renderer());
+  return true;
+}
+
+void Renderer::releaseTarget() {
+  texts_.reset();
+  target_.reset();
+}
+
+bool Renderer::hasVsync() const { return target_ && target_->hasVsync(); }
+
+void Renderer::outputSize(int& width, int& height) const {
+  width = height = 0;
+  if (target_) target_->outputSize(width, height);
+}
+
+void Renderer::requestCapture(std::string path) { capturePath_ = std::move(path); }
+
+PixelRect Renderer::letterbox(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  // Integer arithmetic keeps the bars symmetric to the pixel.
+  int w = width, h = width * 9 / 16;
+  if (h > height) {
+    h = height;
+    w = height * 16 / 9;
+  }
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+// Overlays ----------------------------------------------------------------------------------
+
+int Renderer::addOverlay(int order, std::function<void(Painter&)> draw) {
+  int id = nextOverlayId_++;
+  overlays_.push_back({id, order, std::move(draw)});
+  std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) {
+    return a.order != b.order ? a.order < b.order : a.id < b.id;
+  });
+  return id;
+}
+
+void Renderer::removeOverlay(int id) {
+  std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
+}
+
+Vec2 Renderer::measureText(std::string_view utf8, const TextStyle& style, float wrapWidth) {
+  return Fonts::measure(utf8, style, wrapWidth);
+}
+
+// Cameras and drawables -----------------------------------------------------------------------
+
+Camera* Renderer::mainCamera() {
+  if (Camera* c = mainCache_.get();
+      c && c->isActiveAndEnabled() && !c->isMarkedForDestroy() && c->gameObject().name() == "Main Camera") {
+    return c;
+  }
+  mainCache_.reset();
+  if (GameObject* o = engine_.find("Main Camera")) {
+    if (Camera* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) {
+      mainCache_.reset(c);
+      return c;
+    }
+  }
+  for (auto& ref : cameras_)
+    if (Camera* c = ref.get(); c && c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+void Renderer::add(Drawable& drawable) { drawables_.emplace_back(drawable); }
+void Renderer::add(Camera& camera) { cameras_.emplace_back(camera); }
+void Renderer::add(ParticleSystem& particles) { particles_.emplace_back(particles); }
+
+void Renderer::compact() {
+  std::erase_if(drawables_, [](auto& r) { return !r; });
+  std::erase_if(cameras_, [](auto& r) { return !r; });
+  std::erase_if(particles_, [](auto& r) { return !r; });
+}
+
+// The frame ---------------------------------------------------------------------------------
+
+void Renderer::animate(Engine&, float dt) {
+  const std::size_t n = particles_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (ParticleSystem* p = particles_[i].get(); p && p->isActiveAndEnabled()) p->simulate(dt);
+}
+
+void Renderer::visibility(Engine&) {
+  if (--compactCountdown_ <= 0) {
+    compact();
+    compactCountdown_ = kCompactEveryFrames;
+  }
+  Camera* camera = mainCamera();
+  if (!camera) return;  // nothing to see through: states stay as they are
+  const Rect view = camera->viewRect();
+  // Callbacks may create drawables; those wait for the next pass.
+  const std::size_t n = drawables_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Drawable* d = drawables_[i].get();
+    if (!d) continue;
+    bool seen = d->isActiveAndEnabled() && d->worldBounds().overlaps(view);
+    if (seen == d->visible_) continue;
+    GameObject& object = d->gameObject();
+    if (!behavioursReady(object)) continue;
+    d->visible_ = seen;
+    announceVisibility(object, seen);
+  }
+}
+
+bool Renderer::collectWorld(DrawList& list, const PixelRect& viewport) {
+  list.clear();
+  Camera* camera = mainCamera();
+  if (!camera) return false;
+  ViewMapping mapping(camera->viewRect(), toFRect(viewport));
+  collect(list, mapping, texts_.get());
+  return true;
+}
+
+void Renderer::collect(DrawList& list, const ViewMapping& mapping, TextCache* texts) {
+  DrawContext context{list, mapping, texts};
+  int drawn = 0;
+  for (auto& ref : drawables_) {
+    Drawable* d = ref.get();
+    if (!d || !d->isActiveAndEnabled()) continue;
+    if (!d->worldBounds().overlaps(mapping.view)) continue;
+    d->draw(context);
+    ++drawn;
+  }
+  list.sort();
+  stats_.drawables = drawn;
+}
+
+void Renderer::render(Engine&) {
+  if (!target_) return;
+  if (!autoDraw_ && capturePath_.empty()) return;
+  drawFrame();
+}
+
+void Renderer::drawFrame() {
+  if (!target_) return;
+  SDL_Renderer* r = target_->renderer();
+  int w = 0, h = 0;
+  target_->outputSize(w, h);
+  const PixelRect viewport = letterbox(w, h);
+  stats_ = {};
+
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+
+  const SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
+  SDL_RenderSetClipRect(r, &vp);
+  if (Camera* camera = mainCamera()) {
+    SDL_Color bg = DrawList::toSdl(camera->backgroundColor());
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(r, &vp);
+    collectWorld(world_, viewport);
+    stats_.triangles += world_.triangleCount();
+    stats_.drawCalls += world_.submit(r);
+  }
+  drawOverlays(viewport);
+  SDL_RenderSetClipRect(r, nullptr);
+
+  if (!capturePath_.empty()) {
+    lastCaptureOk_ = target_->savePng(capturePath_, lastCaptureError_);
+    if (lastCaptureOk_) lastCaptureError_.clear();
+    capturePath_.clear();
+  }
+  texts_->endFrame();
+  target_->present();
+}
+
+void Renderer::drawOverlays(const PixelRect& viewport) {
+  if (overlays_.empty()) return;
+  // Overlays may add or remove overlays while drawing; this frame draws the ones there now.
+  std::vector<Overlay> snapshot = overlays_;
+  Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  ScreenPainter painter(target_->renderer(), *texts_, toFRect(viewport), screen);
+  for (auto& overlay : snapshot) {
+    if (overlay.draw) overlay.draw(painter);
+  }
+  painter.flush();
+  stats_.drawCalls += painter.drawCalls();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+float Canvas::scale() const {
+  return reference_.y > 0.0f ? static_cast<float>(Screen::height()) / reference_.y : 1.0f;
+}
+
+Rect Canvas::rect() const {
+  float s = scale();
+  float w = static_cast<float>(Screen::width()) / s;
+  float h = static_cast<float>(Screen::height()) / s;
+  return {-w * 0.5f, -h * 0.5f, w, h};
+}
+
+void Canvas::layout() {
+  Transform& t = transform();
+  float s = scale();
+  Vec2 centre{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
+  if (!(t.localScale() == Vec2{s, s})) t.setLocalScale({s, s});
+  if (t.localRotation() != 0.0f) t.setLocalRotation(0.0f);
+  if (!(t.position() == centre)) t.setPosition(centre);
+  GameObject& self = gameObject();
+  Rect r = rect();
+  for (std::size_t i = 0; i < self.childCount(); ++i) RectTransform::layoutTree(self.child(i), r);
+}
+
+void Canvas::onEnable() {
+  layout();
+  engine().system<UiSystem>().addCanvas(*this);
+}
+
+void Canvas::onDisable() {
+  if (auto* ui = engine().findSystem<UiSystem>()) ui->removeCanvas(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The root of a scene's screen widgets. The canvas covers the game viewport and measures it in
+// reference pixels: the viewport's height is always the reference height (1080), its width
+// follows the aspect (1920 on a 16:9 screen), so one reference pixel is Screen::height() / 1080
+// screen pixels. Widgets are the objects below the canvas, each with a RectTransform.
+//
+// The canvas places its own object at the centre of the screen with the reference-to-screen
+// scale, so widget transforms map straight to screen pixels: a widget's world position is its
+// pivot on the screen. A canvas belongs on a root object (its parent's transform is not undone).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas final : public Component {
+ public:
+  Canvas() = default;
+  explicit Canvas(Vec2 referenceResolution) : reference_(referenceResolution) {}
+
+  Vec2 referenceResolution() const { return reference_; }
+  void setReferenceResolution(Vec2 reference) { reference_ = reference; }
+  /// Canvases with a higher order draw later (on top) and are hit first.
+  int sortOrder() const { return sortOrder_; }
+  void setSortOrder(int order) { sortOrder_ = order; }
+
+  /// Screen pixels per reference pixel.
+  float scale() const;
+  /// The canvas rect in its own space (origin at the screen centre), reference pixels.
+  Rect rect() const;
+  /// Places the canvas on the screen and lays out every widget below it.
+  void layout();
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  Vec2 reference_{1920.0f, 1080.0f};
+  int sortOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Settings for a whole subtree of widgets: an opacity multiplied into everything below (for
+// fading panels in and out), whether its selectables react, and whether presses can land on it.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class CanvasGroup final : public Component {
+ public:
+  float alpha() const { return alpha_; }
+  void setAlpha(float alpha) { alpha_ = clamp01(alpha); }
+  /// When clear, no button, slider or scroll bar below reacts (they show their disabled tint).
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool interactable) { interactable_ = interactable; }
+  /// When clear, presses pass through the whole subtree.
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void setBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+
+ private:
+  float alpha_ = 1.0f;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Color Graphic::drawnColor(float groupAlpha) const {
+  return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * groupAlpha};
+}
+
+RectTransform* Graphic::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
+
+}  // namespace engine

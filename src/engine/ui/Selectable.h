@@ -1,0 +1,63 @@
+#pragma once
+// Base of the widgets the player operates (Button, Slider, Scrollbar): the interactable flag and
+// the tint they lay over their target graphic: normal, highlighted while the pointer is over
+// them, pressed while held down on them, disabled while not interactable. Tints fade over a
+// short real-time span, so they move while the game is paused.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+
+struct ColorTint {
+  Color normal{1.0f, 1.0f, 1.0f, 1.0f};
+  Color highlighted{0.92f, 0.92f, 0.92f, 1.0f};
+  Color pressed{0.74f, 0.74f, 0.74f, 1.0f};
+  Color disabled{0.7f, 0.7f, 0.7f, 0.5f};
+  float fadeSeconds = 0.08f;
+};
+
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
+ public:
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool interactable) { interactable_ = interactable; }
+  /// Interactable, and every canvas group above lets it be.
+  bool isInteractable() const;
+
+  /// The graphic that shows the tint; the graphic on the same object unless set.
+  Graphic* targetGraphic() const;
+  void setTargetGraphic(Graphic* graphic) { target_.reset(graphic); }
+  const ColorTint& colors() const { return colors_; }
+  void setColors(const ColorTint& colors) { colors_ = colors; }
+
+  /// Held down by the pointer (it may have slid off since).
+  bool isPressed() const { return pressed_; }
+
+  void onPointerDown(const PointerEventData& event) override;
+  void onPointerUp(const PointerEventData& event) override;
+
+  /// Moves the target's tint toward the colour of the current state; the widget system calls
+  /// this once a frame with the real frame time (0 snaps).
+  void updateTint(float realSeconds);
+
+ protected:
+  Selectable() = default;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  Color stateColor() const;
+
+  bool interactable_ = true;
+  bool pressed_ = false;
+  Ref<Graphic> target_;
+  ColorTint colors_;
+  Color fadeFrom_{1, 1, 1, 1};
+  Color fadeGoal_{1, 1, 1, 1};
+  float fadeElapsed_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include <functional>
+
+#include <ostream>
+
+#include "PhysicsFixture.h"
+
+using namespace physics_test;
+
+namespace {
+
+using Contacts = PhysicsTest;
+
+std::vector<std::string> without(const std::vector<std::string>& log, const std::string& entry) {
+  std::vector<std::string> out;
+  for (auto& e : log)
+    if (e != entry) out.push_back(e);
+  return out;
+}
+
+TEST_F(Contacts, TriggerReportsEnterThenStaysThenExitOnBothSides) {
+  GameObject& zone = box("zone", {0, 0}, {2, 2});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  listen(zone);
+  GameObject& b = ball("ball", {-2, 0}, 0.25f);
+  Rigidbody& rb = body(b);
+  rb.setGravityScale(0);
+  rb.setVelocity({5, 0});
+  listen(b);
+  steps(60);  // crosses the zone in about 0.5 s
+
+  auto zoneSide = without(without(log, "ball:stay:zone"), "zone:stay:ball");
+  EXPECT_EQ(zoneSide, (std::vector<std::string>{"zone:enter:ball", "ball:enter:zone", "zone:exit:ball", "ball:exit:zone"}))
+      << "stays aside, each side hears one enter and one exit";
+  int stays = count("zone:stay:ball");
+  EXPECT_GE(stays, 18);
+  EXPECT_EQ(stays, count("ball:stay:zone"));
+  auto at = [&](const std::string& e) { return std::find(log.begin(), log.end(), e) - log.begin(); };
+  auto lastStay = std::find(log.rbegin(), log.rend(), "zone:stay:ball").base() - 1 - log.begin();
+  EXPECT_LT(at("zone:enter:ball"), at("zone:stay:ball"));
+  EXPECT_LT(lastStay, at("zone:exit:ball"));
+}
+
+// The zone goes while the ball sits in it: the ball hears exactly one exit, then silence.
+struct Leaving {
+  const char* name;
+  std::function<void(Engine&, GameObject& zone)> leave;
+  bool zoneHearsExit;  // its own behaviours still run
+
+  friend void PrintTo(const Leaving& c, std::ostream* os) { *os << c.name; }
+};
+
+class ZoneLeaves : public PhysicsTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(ZoneLeaves, TheOtherSideHearsOneExit) {
+  GameObject& zone = box("zone", {0, 0}, {2, 2});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  listen(zone);
+  GameObject& b = ball("ball", {0, 0}, 0.25f);
+  body(b).setGravityScale(0);
+  listen(b);
+  steps(3);
+  ASSERT_TRUE(heard("ball:enter:zone"));
+  log.clear();
+
+  GetParam().leave(engine, zone);
+  steps(5);
+  EXPECT_EQ(count("ball:exit:zone"), 1);
+  auto exit = std::find(log.begin(), log.end(), "ball:exit:zone");
+  EXPECT_EQ(std::count(exit, log.end(), "ball:stay:zone"), 0) << "silence after the exit";
+  EXPECT_EQ(count("zone:exit:ball"), GetParam().zoneHearsExit ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ZoneLeaves,
+    ::testing::Values(
+        Leaving{"DestroyObject", [](Engine& e, GameObject& z) { e.destroy(z); }, false},
+        Leaving{"DestroyCollider", [](Engine& e, GameObject& z) { e.destroy(*z.getComponent<BoxCollider>()); }, true},
+        Leaving{"DisableCollider", [](Engine&, GameObject& z) { z.getComponent<BoxCollider>()->setEnabled(false); }, true},
+        Leaving{"DeactivateObject", [](Engine&, GameObject& z) { z.setActive(false); }, false},
+        Leaving{"BecomeSolid", [](Engine&, GameObject& z) { z.getComponent<BoxCollider>()->setTrigger(false); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Contacts, DisablingAColliderReportsItsExitsAtOnce) {
+  GameObject& zone = box("zone", {0, 0}, {2, 2});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  GameObject& b = ball("ball", {0, 0}, 0.25f);
+  body(b).setGravityScale(0);
+  listen(b);
+  steps(2);
+  zone.getComponent<BoxCollider>()->setEnabled(false);
+  EXPECT_TRUE(heard("ball:exit:zone")) << "within the call, not at the next step";
+}
+
+// Triggers riding with the camera have no dynamic body; they must still see the static pieces
+// they pass over, but not the other pieces of their own tree.
+struct Rider {
+  const char* name;
+  bool kinematicBody;
+
+  friend void PrintTo(const Rider& c, std::ostream* os) { *os << c.name; }
+};
+
+class RidingTrigger : public PhysicsTest, public ::testing::WithParamInterface<Rider> {};
+
+TEST_P(RidingTrigger, ReportsTheStaticPiecesItSweeps) {
+  GameObject& camera = object("camera");
+  GameObject& sweeper = box("sweeper", {-5, 0}, {1, 1}, 0, &camera);
+  sweeper.getComponent<BoxCollider>()->setTrigger(true);
+  box("spawner", {-5, 0.5f}, {1, 1}, 0, &camera);  // rides along, overlapping the sweeper
+  if (GetParam().kinematicBody) body(sweeper, BodyType::Kinematic);
+  listen(sweeper);
+  GameObject& piece = box("piece", {0, 0}, {1, 1});
+  box("stream", {0, 0}, {1, 1}, 15, &piece).getComponent<BoxCollider>()->setTrigger(true);
+  listen(piece);
+
+  for (int i = 0; i < 50; ++i) {
+    camera.transform().translate({0.2f, 0});
+    steps(1);
+  }
+  for (const char* e : {"sweeper:enter:piece", "sweeper:exit:piece", "sweeper:enter:stream", "sweeper:exit:stream",
+                        "piece:enter:sweeper", "piece:exit:sweeper"})
+    EXPECT_EQ(count(e), 1) << e;
+  EXPECT_LT(std::find(log.begin(), log.end(), "sweeper:enter:piece"), std::find(log.begin(), log.end(), "sweeper:exit:piece"));
+  EXPECT_EQ(countPrefix("piece:enter:stream") + countPrefix("sweeper:enter:spawner"), 0)
+      << "triggers without a dynamic body do not report their own tree";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, RidingTrigger,
+                         ::testing::Values(Rider{"Bodiless", false}, Rider{"Kinematic", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Contacts, ChildCollidersReportToTheirBodysObject) {
+  openScene([&] {
+    box("ground", {0, -0.5f}, {10, 1});
+    GameObject& zone = box("zone", {0, 0.8f}, {1, 1});
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+    GameObject& runner = make("runner");
+    runner.transform().setPosition({0, 1.5f});
+    body(runner);
+    listen(runner);
+    listen(ball("feet", {0, 1.0f}, 0.25f, 0, &runner));
+  });
+  steps(40);
+  EXPECT_TRUE(heard("feet:hit:ground"));
+  EXPECT_TRUE(heard("runner:hit:ground")) << "the body's object hears for its child collider";
+  EXPECT_TRUE(heard("runner:enter:zone"));
+  EXPECT_TRUE(heard("feet:enter:zone"));
+
+  GameObject* runner = engine.find("runner");
+  const Collision& c = runner->getComponent<ContactLog>()->lastCollision;
+  EXPECT_EQ(c.gameObject().name(), "ground");
+  EXPECT_EQ(c.rigidbody, nullptr);
+  EXPECT_EQ(c.ownRigidbody, runner->getComponent<Rigidbody>());
+  EXPECT_EQ(&c.ownCollider->gameObject(), engine.find("feet"));
+  EXPECT_NEAR(c.normal.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(c.normal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(c.point.y, 0.0f, 0.05f);
+  EXPECT_GT(c.relativeVelocity.y, 1.0f) << "the ground rises toward the falling runner";
+}
+
+TEST_F(Contacts, ObjectsMayBeCreatedAndDestroyedInsideCallbacks) {
+  openScene([&] {
+    box("ground", {0, -0.5f}, {20, 1});
+    GameObject& zone = box("zone", {3, 1}, {1, 4});
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+  });
+  int spawned = 0;
+  std::function<void(Vec2)> drop = [&](Vec2 at) {
+    GameObject& b = ball("drop" + std::to_string(spawned++), at, 0.25f);
+    body(b).setVelocity({4, 0});
+    ContactLog& l = listen(b);
+    l.hook = [&, obj = &b](const std::string& event, Collider& other) {
+      if (event == "hit" && obj->transform().position().x < 6) {
+        engine.destroy(*obj);
+        drop(obj->transform().position() + Vec2{0.5f, 1});  // a new body in the same callback
+      }
+      if (event == "enter") {
+        engine.destroy(other.gameObject());  // the zone goes while it is being reported
+        other.setEnabled(false);
+      }
+    };
+  };
+  drop({0, 1});
+  steps(200);
+  EXPECT_GE(spawned, 3);
+  EXPECT_EQ(engine.find("zone"), nullptr);
+  EXPECT_EQ(count("drop0:hit:ground"), 1);
+  EXPECT_EQ(physics.bodyCount(), 1u) << "only the last drop remains";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Contacts, KinematicAndBackKeepsTouchingPairs) {
+  box("ground", {0, -0.5f}, {10, 1});
+  box("zone", {0, 0.5f}, {2, 2}).getComponent<BoxCollider>()->setTrigger(true);
+  GameObject& b = ball("ball", {0, 0.5f}, 0.5f);
+  Rigidbody& rb = body(b);
+  listen(b);
+  steps(10);
+  log.clear();
+  rb.setKinematic(true);  // the hurt reaction: drop pending forces, keep going
+  rb.setKinematic(false);
+  steps(3);
+  EXPECT_EQ(log, (std::vector<std::string>(3, "ball:stay:zone"))) << "no exit and enter again";
+  EXPECT_NEAR(rb.position().y, 0.5f, 0.02f) << "still standing on the ground";
+}
+
+}  // namespace

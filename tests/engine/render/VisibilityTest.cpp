@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Camera;
+using engine::GameObject;
+using engine::Shape;
+using engine::SpriteRenderer;
+
+/// Writes down every visibility callback its object receives.
+class VisibilityLog final : public engine::Behaviour {
+ public:
+  explicit VisibilityLog(std::vector<std::string>& log) : log_(log) {}
+
+ protected:
+  void onBecameVisible() override { log_.push_back(gameObject().name() + " visible"); }
+  void onBecameInvisible() override { log_.push_back(gameObject().name() + " invisible"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class VisibilityTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    camera = &object("Main Camera").addComponent<Camera>();  // 17.8 x 10 units around 0,0
+  }
+  GameObject& sprite(const std::string& name, engine::Vec2 at, float size = 1.0f) {
+    GameObject& o = object(name);
+    o.transform().setPosition(at);
+    o.addComponent<SpriteRenderer>(Shape::rect(size, size));
+    o.addComponent<VisibilityLog>(log);
+    return o;
+  }
+  void moveCamera(engine::Vec2 to) { camera->transform().setPosition(to); }
+
+  Camera* camera = nullptr;
+  std::vector<std::string> log;
+};
+
+TEST_F(VisibilityTest, StartsInvisibleAndBecomesVisibleOnTheFirstPassInView) {
+  GameObject& inView = sprite("near", {2, 0});
+  sprite("far", {40, 0});
+  EXPECT_FALSE(inView.getComponent<SpriteRenderer>()->isVisible());
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"near visible"}));
+  frames(3);
+  EXPECT_EQ(log.size(), 1u) << "no repeats while nothing changes";
+}
+
+TEST_F(VisibilityTest, CameraMovingAlongRaisesEnterAndLeave) {
+  sprite("a", {0, 0});
+  sprite("b", {18, 0});
+  frames(1);
+  log.clear();
+
+  moveCamera({19, 0});  // a is 19 units behind: well outside the 8.9-unit half width
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a invisible", "b visible"}));
+
+  log.clear();
+  moveCamera({9.5f, 0});  // the view's left edge at 0.61 is just past a's right edge at 0.5
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{}));
+  moveCamera({9.3f, 0});  // left edge at 0.41: a's edge is back in view
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a visible"}));
+}
+
+TEST_F(VisibilityTest, DisablingTheRendererOrDestroyingItsObjectEndsVisibility) {
+  GameObject& a = sprite("a", {0, 0});
+  sprite("b", {1, 0});
+  frames(1);
+  log.clear();
+  a.getComponent<SpriteRenderer>()->setEnabled(false);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a invisible"}));
+  a.getComponent<SpriteRenderer>()->setEnabled(true);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a invisible", "a visible"}));
+  engine.destroy(a);
+  frames(2);  // a removed object says nothing more, and the others go on
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(VisibilityTest, BoundsFollowRotationScaleAndParents) {
+  GameObject& holder = object("holder");
+  holder.transform().setPosition({9.6f, 0});
+  GameObject& plank = object("plank", &holder);
+  plank.addComponent<SpriteRenderer>(Shape::rect(2.0f, 0.1f));  // spans 8.6 .. 10.6: in view
+  plank.addComponent<VisibilityLog>(log);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"plank visible"}));
+  plank.transform().setLocalRotation(90.0f);  // now 0.1 wide at x 9.6: out of the view
+  frames(1);
+  EXPECT_EQ(log.back(), "plank invisible");
+  holder.transform().setLocalScale({20.0f, 1.0f});  // widens with the parent's scale
+  frames(1);
+  EXPECT_EQ(log.back(), "plank visible");
+}
+
+TEST_F(VisibilityTest, WithoutACameraNothingChanges) {
+  sprite("a", {0, 0});
+  frames(1);
+  engine.destroy(camera->gameObject());
+  frames(1);
+  GameObject& later = sprite("later", {0, 0});
+  frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a visible"}));
+  EXPECT_FALSE(later.getComponent<SpriteRenderer>()->isVisible());
+}
+
+}  // namespace
