@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/state/BoostIndex.h"
 #include "game/state/DataSaver.h"
@@ -23,6 +25,14 @@ void playerinfo::awake() {
   DataSaver::caryforward = 0;
 
   instance_.reset(this);
+  if (!button) {
+    if (auto* source = gameObject().getComponent<engine::AudioSource>()) {
+      engine::Ref<engine::AudioSource> click(source);
+      button = [click] {
+        if (click) click->play();
+      };
+    }
+  }
 
   std::optional<GameData> loaded = DataSaver::getData();
   if (!loaded) {

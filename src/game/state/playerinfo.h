@@ -33,7 +33,7 @@ class playerinfo : public engine::Behaviour {
   /// The scene's run-HUD controller (scene data). The HUD sits above this layer, so it is held
   /// as a plain behaviour.
   engine::Ref<engine::Behaviour> controller;
-  /// Plays the click sound of this object's audio source; empty until the scene gives one.
+  /// Plays the click sound: the audio source on this object, taken when the object is created.
   std::function<void()> button;
 
   /// Buys one duration upgrade of timed boost `no` (0..5) with points. False when the points do

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Behaviour.h"
 #include "game/state/DataSaver.h"
 #include "game/state/GameDataCodec.h"
@@ -160,4 +163,17 @@ TEST_F(playerinfoTest, TheClickSoundPlaysOnlyWithSoundEffectsOn) {
   playerinfo::data.efx = false;
   info.ButtonPlay();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(playerinfoTest, TheClickIsTheAudioSourceOnItsObject) {
+  engine.openScene(1, "level 0", [](engine::Scene& scene) {
+    engine::GameObject& o = scene.createObject("playerinfo");
+    o.addComponent<engine::AudioSource>().setClip(engine::SoundLibrary::clip(engine::sounds::kClick));
+    o.addComponent<playerinfo>();
+  });
+  frames(1);
+  playerinfo::PlayerInfo()->ButtonPlay();
+  const auto& played = engine.system<engine::AudioSystem>().playLog();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played.front().object, "playerinfo");
 }
