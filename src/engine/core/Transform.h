@@ -18,6 +18,8 @@ struct Affine {
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine operator*(const Affine& o) const;
   Affine inverse() const;
+  /// The axis-aligned bounds of a rectangle seen through this map.
+  Rect boundsOf(const Rect& r) const;
   float determinant() const { return a * d - b * c; }
 };
 

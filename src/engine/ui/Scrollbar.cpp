@@ -12,16 +12,6 @@ void Scrollbar::setSize(float size) {
   updateVisuals();
 }
 
-void Scrollbar::setDirection(SlideDirection direction) {
-  direction_ = direction;
-  updateVisuals();
-}
-
-void Scrollbar::setHandleRect(RectTransform* handle) {
-  handle_.reset(handle);
-  updateVisuals();
-}
-
 void Scrollbar::set(float value, bool notify) {
   if (std::isnan(value)) return;
   float v = clamp01(value);
@@ -41,22 +31,6 @@ void Scrollbar::updateVisuals() {
   slide::setAlong(lo, axis, start);
   slide::setAlong(hi, axis, start + size_);
   handle->setAnchors(lo, hi);
-}
-
-void Scrollbar::onPointerDown(const PointerEventData& event) {
-  Selectable::onPointerDown(event);
-  if (!mayDrag()) return;
-  grabOffset_ = {};
-  RectTransform* handle = handle_.get();
-  if (handle && handle->containsScreenPoint(event.position)) {
-    grabOffset_ = handle->screenToLocal(event.position) - handle->rect().center();
-    return;
-  }
-  followPointer(event.position);
-}
-
-void Scrollbar::onDrag(const PointerEventData& event) {
-  if (mayDrag()) followPointer(event.position);
 }
 
 // The handle's centre travels from half a handle in from the start to half a handle in from

@@ -3,16 +3,12 @@
 // stands (0 at the start, 1 at the end). Pressing the track jumps the handle's centre there;
 // dragging moves it, keeping the grab point under the finger. Used as a scroll position and as
 // a progress bar. The handle moves across its parent's rect.
-#include "engine/core/Object.h"
-#include "engine/ui/PointerHandlers.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/SlideDirection.h"
+#include "engine/ui/SlidingControl.h"
 #include "engine/ui/WidgetEvent.h"
 
 namespace engine {
 
-class Scrollbar final : public Selectable, public DragHandler {
+class Scrollbar final : public SlidingControl {
  public:
   WidgetEvent<float> onValueChanged;
 
@@ -24,25 +20,13 @@ class Scrollbar final : public Selectable, public DragHandler {
   float size() const { return size_; }
   void setSize(float size);
 
-  SlideDirection direction() const { return direction_; }
-  void setDirection(SlideDirection direction);
-  RectTransform* handleRect() const { return handle_.get(); }
-  void setHandleRect(RectTransform* handle);
-
-  void onPointerDown(const PointerEventData& event) override;
-  void onDrag(const PointerEventData& event) override;
-
  private:
   void set(float value, bool notify);
-  void updateVisuals();
-  void followPointer(Vec2 screenPoint);
-  bool mayDrag() const { return isActiveAndEnabled() && isInteractable(); }
+  void updateVisuals() override;
+  void followPointer(Vec2 screenPoint) override;
 
   float value_ = 0.0f;
   float size_ = 0.2f;
-  SlideDirection direction_ = SlideDirection::LeftToRight;
-  Ref<RectTransform> handle_;
-  Vec2 grabOffset_{};
 };
 
 }  // namespace engine

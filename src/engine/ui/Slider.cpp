@@ -23,18 +23,8 @@ void Slider::setWholeNumbers(bool whole) {
   set(value_, true);
 }
 
-void Slider::setDirection(SlideDirection direction) {
-  direction_ = direction;
-  updateVisuals();
-}
-
 void Slider::setFillRect(RectTransform* fill) {
   fill_.reset(fill);
-  updateVisuals();
-}
-
-void Slider::setHandleRect(RectTransform* handle) {
-  handle_.reset(handle);
   updateVisuals();
 }
 
@@ -72,23 +62,6 @@ RectTransform* Slider::trackRect() const {
     if (part && part->gameObject().parent())
       if (auto* area = part->gameObject().parent()->getComponent<RectTransform>()) return area;
   return gameObject().getComponent<RectTransform>();
-}
-
-void Slider::onPointerDown(const PointerEventData& event) {
-  Selectable::onPointerDown(event);
-  if (!mayDrag()) return;
-  grabOffset_ = {};
-  RectTransform* handle = handle_.get();
-  if (handle && handle->containsScreenPoint(event.position)) {
-    // Keep the point of the handle that was grabbed under the finger.
-    grabOffset_ = handle->screenToLocal(event.position) - handle->rect().center();
-    return;
-  }
-  followPointer(event.position);
-}
-
-void Slider::onDrag(const PointerEventData& event) {
-  if (mayDrag()) followPointer(event.position);
 }
 
 void Slider::followPointer(Vec2 screenPoint) {

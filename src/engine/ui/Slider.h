@@ -6,16 +6,12 @@
 //
 // The fill and the handle are optional widgets, usually children of child "areas" that stretch
 // over the slider: the handle moves across its parent's rect, the fill across its own parent's.
-#include "engine/core/Object.h"
-#include "engine/ui/PointerHandlers.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/SlideDirection.h"
+#include "engine/ui/SlidingControl.h"
 #include "engine/ui/WidgetEvent.h"
 
 namespace engine {
 
-class Slider final : public Selectable, public DragHandler {
+class Slider final : public SlidingControl {
  public:
   WidgetEvent<float> onValueChanged;
 
@@ -35,32 +31,20 @@ class Slider final : public Selectable, public DragHandler {
   bool wholeNumbers() const { return wholeNumbers_; }
   void setWholeNumbers(bool whole);
 
-  SlideDirection direction() const { return direction_; }
-  void setDirection(SlideDirection direction);
   RectTransform* fillRect() const { return fill_.get(); }
   void setFillRect(RectTransform* fill);
-  RectTransform* handleRect() const { return handle_.get(); }
-  void setHandleRect(RectTransform* handle);
-
-  void onPointerDown(const PointerEventData& event) override;
-  void onDrag(const PointerEventData& event) override;
 
  private:
   void set(float value, bool notify);
-  void updateVisuals();
+  void updateVisuals() override;
   RectTransform* trackRect() const;
-  /// Moves the value to the pointer, minus where the handle was grabbed.
-  void followPointer(Vec2 screenPoint);
-  bool mayDrag() const { return isActiveAndEnabled() && isInteractable(); }
+  void followPointer(Vec2 screenPoint) override;
 
   float value_ = 0.0f;
   float min_ = 0.0f;
   float max_ = 1.0f;
   bool wholeNumbers_ = false;
-  SlideDirection direction_ = SlideDirection::LeftToRight;
   Ref<RectTransform> fill_;
-  Ref<RectTransform> handle_;
-  Vec2 grabOffset_{};
 };
 
 }  // namespace engine

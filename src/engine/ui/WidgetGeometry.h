@@ -14,17 +14,7 @@ inline std::array<Vec2, 4> mappedCorners(const Affine& m, const Rect& r) {
 }
 
 /// The axis-aligned bounds of a rect seen through a map.
-inline Rect screenBounds(const Affine& m, const Rect& r) {
-  auto c = mappedCorners(m, r);
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+inline Rect screenBounds(const Affine& m, const Rect& r) { return m.boundsOf(r); }
 
 /// The map keeps rects axis-aligned (no rotation; flips and scales are fine).
 inline bool keepsAxes(const Affine& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
