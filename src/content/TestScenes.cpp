@@ -1,7 +1,10 @@
 #include "content/TestScenes.h"
 
 #include "content/RenderDemoScene.h"
+#include "content/RunTestScene.h"
+#include "content/hazards/HazardTestScenes.h"
 #include "content/UiDemoScene.h"
+#include "content/world/WorldTestScenes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 
@@ -37,6 +40,9 @@ void registerTestScenes(engine::SceneRegistry& registry) {
   registry.add(kEngineDemoScene, "engine-demo", buildEngineDemo);
   registerRenderDemoScene(registry);
   registerUiDemoScene(registry);
+  registerRunTestScene(registry);
+  registerWorldTestScenes(registry);
+  registerHazardTestScenes(registry);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 
 #include <iostream>
 
+#include "app/host/Autoplay.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -46,6 +47,15 @@ int HeadlessHost::run(engine::Engine& engine) {
   report_.objectsAliveMax = engine.peakObjectsAlive();
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
+  if (const Autoplay* player = engine.findSystem<Autoplay>()) {
+    report_.autoplayed = true;
+    report_.autoplayJumps = player->tally().jumps;
+    report_.autoplayDives = player->tally().dives;
+    report_.autoplayTaps = player->tally().taps;
+    report_.hazardsMet = player->tally().hazardsMet;
+    report_.dotsMet = player->tally().dotsMet;
+    report_.boostsMet = player->tally().boostsMet;
+  }
   return code;
 }
 
@@ -75,6 +85,14 @@ std::string HeadlessHost::reportJson() const {
   j["game_seconds_per_wall_second"] =
       report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
   for (auto& [name, value] : content::runFigures()) j[name] = value;
+  if (report_.autoplayed) {
+    j["autoplay_jumps"] = report_.autoplayJumps;
+    j["autoplay_dives"] = report_.autoplayDives;
+    j["autoplay_taps"] = report_.autoplayTaps;
+    j["hazards_met"] = report_.hazardsMet;
+    j["dots_met"] = report_.dotsMet;
+    j["boosts_met"] = report_.boostsMet;
+  }
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;

@@ -20,6 +20,14 @@ struct RunReport {
   std::size_t objectsAliveMax = 0;
   std::size_t objectsAliveEnd = 0;
   long peakMemoryKb = 0;
+  /// Swipes and taps of the autoplay player, when it played.
+  bool autoplayed = false;
+  int autoplayJumps = 0;
+  int autoplayDives = 0;
+  int autoplayTaps = 0;
+  int hazardsMet = 0;
+  int dotsMet = 0;
+  int boostsMet = 0;
 };
 
 class HeadlessHost {

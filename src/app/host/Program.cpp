@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/host/Autoplay.h"
 #include "app/host/DesktopHost.h"
 #include "app/host/HeadlessHost.h"
 #include "app/host/Options.h"
@@ -61,6 +62,8 @@ int runProgram(int argc, const char* const* argv) {
     std::cerr << "farwend: scene " << index << " is not built yet\n";
     return 2;
   }
+  // The autoplay player swipes and taps through the input service, in the window as headless.
+  if (options.autoplay) engine.installSystem<Autoplay>(std::make_unique<Autoplay>(engine));
   engine.loadScene(index);
 
   if (options.headless) return runHeadless(options, engine);

@@ -1,0 +1,100 @@
+#include "app/host/AutoplaySight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+
+namespace app::autoplay {
+namespace {
+
+using engine::LayerMask;
+using engine::Vec2;
+
+constexpr float kBehind = 1.0f;
+constexpr float kAhead = 17.0f;
+constexpr float kColumnStep = 0.2f;
+constexpr float kScanTop = 4.5f;
+constexpr float kScanBottom = -4.6f;
+/// The runner's feet are 0.32 below its centre; a top within this reach is under them.
+constexpr float kGroundedReach = 0.45f;
+
+/// The health bar's fill, as shown on the HUD.
+float healthShown(engine::Engine& engine) {
+  engine::GameObject* canvas = engine.find("Canvas");
+  if (!canvas) return 100.0f;
+  engine::GameObject* bar = engine.find("healthbar");
+  engine::Image* image = bar ? bar->getComponent<engine::Image>() : nullptr;
+  return image ? image->fillAmount() * 100.0f : 100.0f;
+}
+
+Thing thingOf(engine::Collider& collider) {
+  Thing t;
+  t.bounds = collider.bounds();
+  t.collider.reset(&collider);
+  if (engine::Rigidbody* body = collider.attachedRigidbody()) t.velocity = body->velocity();
+  return t;
+}
+
+/// What a pick-up gives, judged by what it looks like: energy dots grow with their worth.
+void judgePickup(Thing& t, const engine::GameObject& object) {
+  if (object.name().starts_with("energyDots")) {
+    t.energy = std::max(1.0f, std::floor(6.0f * t.bounds.width));
+  } else {
+    t.boost = true;
+  }
+}
+
+}  // namespace
+
+const Column* Sight::columnAt(float x) const {
+  const long i = std::lround((x - firstColumnX) / columnStep);
+  if (i < 0 || i >= static_cast<long>(columns.size())) return nullptr;
+  return &columns[static_cast<std::size_t>(i)];
+}
+
+std::optional<Sight> look(engine::Engine& engine) {
+  engine::GameObject* runnerObject = engine.find("CHARACTER");
+  if (!runnerObject) return std::nullopt;
+  auto& physics = engine.system<engine::Physics>();
+  const LayerMask walkable = LayerMask::named({"ground", "2ndbase"});
+  const LayerMask ground = LayerMask::named({"ground"});
+
+  Sight sight;
+  Runner& runner = sight.runner;
+  runner.position = runnerObject->transform().position();
+  if (auto* body = runnerObject->getComponent<engine::Rigidbody>()) runner.velocity = body->velocity();
+  runner.health = healthShown(engine);
+  runner.grounded = bool(physics.linecast(runner.position, runner.position - Vec2{0.0f, kGroundedReach}, walkable));
+
+  sight.columnStep = kColumnStep;
+  sight.firstColumnX = std::round((runner.position.x - kBehind) / kColumnStep) * kColumnStep;
+  for (float x = sight.firstColumnX; x <= runner.position.x + kAhead; x += kColumnStep) {
+    Column column;
+    column.x = x;
+    for (const engine::RaycastHit& hit : physics.linecastAll({x, kScanTop}, {x, kScanBottom}, ground))
+      if (hit.fraction > 0.0f) column.tops.push_back(hit.point.y);  // a line begun inside meets no top
+    sight.columns.push_back(std::move(column));
+  }
+
+  const Vec2 centre = runner.position + Vec2{(kAhead - kBehind) * 0.5f, 0.0f};
+  const float reach = (kAhead + kBehind) * 0.5f + 2.0f;
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"2ndbase"})))
+    sight.platforms.push_back(thingOf(*c));
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"obstacles", "solidobstacles"})))
+    sight.hazards.push_back(thingOf(*c));
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"powerups"}))) {
+    if (c->gameObject().isMarkedForDestroy()) continue;
+    Thing t = thingOf(*c);
+    judgePickup(t, c->gameObject());
+    sight.pickups.push_back(t);
+  }
+  return sight;
+}
+
+}  // namespace app::autoplay

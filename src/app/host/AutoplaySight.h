@@ -1,0 +1,63 @@
+#pragma once
+// What the autoplay player sees of the run, read through the engine's queries the way a person
+// reads the screen: where the runner is and how fast it goes, how full the health bar is, the
+// ground and raised bases ahead (line casts down through every column), and the hazards and
+// pick-ups around it (their colliders' bounds and motion).
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Collider;
+class Engine;
+}  // namespace engine
+
+namespace app::autoplay {
+
+/// The ground in one column of the stretch ahead.
+struct Column {
+  float x = 0.0f;
+  /// Tops of the ground, highest first; empty over a gap.
+  std::vector<float> tops;
+};
+
+/// A hazard or a pick-up: where it is and where it is going.
+struct Thing {
+  engine::Rect bounds;
+  engine::Vec2 velocity;
+  /// Health a pick-up gives (energy dots), or 0 for a boost and for hazards.
+  float energy = 0.0f;
+  bool boost = false;
+  /// What it is in the world, to tell one thing from another across looks.
+  engine::Ref<engine::Collider> collider;
+};
+
+struct Runner {
+  engine::Vec2 position;
+  engine::Vec2 velocity;
+  /// The health bar's reading, 0..100.
+  float health = 100.0f;
+  /// Feet on a walkable top.
+  bool grounded = false;
+};
+
+struct Sight {
+  Runner runner;
+  float firstColumnX = 0.0f;
+  float columnStep = 0.2f;
+  std::vector<Column> columns;
+  /// Raised bases: slabs to stand on, and to bump a head on from below.
+  std::vector<Thing> platforms;
+  std::vector<Thing> hazards;
+  std::vector<Thing> pickups;
+
+  /// The column under x, or null outside the scanned stretch.
+  const Column* columnAt(float x) const;
+};
+
+/// What is around the runner now; nothing when there is no runner in the scene.
+std::optional<Sight> look(engine::Engine& engine);
+
+}  // namespace app::autoplay

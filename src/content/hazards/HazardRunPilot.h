@@ -1,0 +1,13 @@
+#pragma once
+// Drives the runner of the hazards run scene: it jumps when an obstacle comes within reach of
+// its feet, and keeps its health up, since energy dots feed nothing until the run HUD is there.
+#include "engine/core/Behaviour.h"
+
+namespace content::hazards {
+
+class HazardRunPilot final : public engine::Behaviour {
+ protected:
+  void update() override;
+};
+
+}  // namespace content::hazards

@@ -1,0 +1,13 @@
+#include "content/hud/HudContent.h"
+
+#include "content/hazards/PickupTemplates.h"
+#include "engine/core/GameObject.h"
+#include "game/hud/PWRcollectable.h"
+
+namespace content {
+
+void installHudBehaviours() {
+  hazards::setPickupBehaviourMaker([](engine::GameObject& carrier) { carrier.addComponent<PWRcollectable>(); });
+}
+
+}  // namespace content

@@ -1,0 +1,109 @@
+#include "content/levels/LevelScenes.h"
+
+#include <string>
+
+#include "content/Character.h"
+#include "content/Layers.h"
+#include "content/RunCamera.h"
+#include "content/hazards/HazardSpawners.h"
+#include "content/hud/RunHudCanvas.h"
+#include "content/world/Backdrops.h"
+#include "content/world/WorldFamily.h"
+#include "content/world/WorldGeometry.h"
+#include "content/world/WorldRig.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/render/Camera.h"
+#include "game/hud/canvasInit.h"
+#include "game/hud/magnetArea.h"
+#include "game/run/CamScript.h"
+#include "game/run/charscript.h"
+#include "game/run/mainfile.h"
+#include "game/state/playerinfo.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+/// The view starts centred on the world's origin, the runner 2.5 units left of its centre.
+constexpr float kStartX = -CamScript::lead;
+
+/// Loads the record when the scene is created: the first object, so its awake runs first.
+void addPlayerInfo(Scene& scene) {
+  GameObject& holder = scene.createObject("playerinfo");
+  auto& click = holder.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kClick), 0.8f);
+  auto& info = holder.addComponent<playerinfo>();
+  info.button = [source = engine::Ref<engine::AudioSource>(&click)] {
+    if (source) source->play();
+  };
+}
+
+hazards::Family hazardFamilyOf(int level) {
+  switch (level) {
+    case 0: return hazards::Family::Mountain;
+    case 1: return hazards::Family::Cliff;
+    case 2: return hazards::Family::Fog;
+    case 3: return hazards::Family::Swamp;
+    case 4: return hazards::Family::Wood;
+    case 5: return hazards::Family::Pipeline;
+    default: return hazards::Family::Cave;
+  }
+}
+
+void addHazards(GameObject& camera, int level) {
+  hazards::mountObstacleSpawner(camera, hazardFamilyOf(level));
+  hazards::mountPickupSpawner(camera);
+}
+
+GameObject& addCharacter(Scene& scene, GameObject& camera) {
+  GameObject& runner = placeCharacter(scene, {kStartX, world::geometry::kSurfaceY}, &camera);
+  // The magnet circle tells the pick-ups it touches to fly in.
+  if (charscript* script = runner.getComponent<charscript>(); script && script->magnet)
+    script->magnet->addComponent<magnetArea>();
+  camera.getComponent<CamScript>()->player.reset(&runner);
+  return runner;
+}
+
+void addCanvasInit(Scene& scene, int level) {
+  scene.createObject("canvasInit").addComponent<canvasInit>().canvas = runHudCanvas(level);
+}
+
+/// The backdrop, the streamed world with its riders, and ground under the view to start on.
+void addWorld(Scene& scene, GameObject& camera, int level) {
+  const world::Family family = world::familyOfLevel(level);
+  const bool finale = family == world::Family::Climax;
+  const world::Family looks = finale ? world::Family::Cave : family;
+  const world::Backdrop backdrop = world::buildBackdrop(scene, camera, looks, finale);
+  const world::WorldRig rig = world::buildWorldRig(scene, camera, family, &backdrop);
+  const auto* view = camera.getComponent<engine::Camera>();
+  const float halfWidth = view->orthographicSize() * view->aspect();
+  world::layRunway(scene, family, camera.transform().position().x - halfWidth - 2.0f, rig.aheadX);
+  if (auto* controller = camera.child(0).getComponent<mainfile>(); controller && finale) {
+    controller->sdf.reset(rig.streams);
+    controller->climaxControl.reset(rig.climax);
+  }
+}
+
+}  // namespace
+
+void buildLevelScene(Scene& scene, int level) {
+  applyLayerTable();
+  addPlayerInfo(scene);
+  GameObject& camera = placeRunCamera(scene, static_cast<float>(level) * mainfile::milesPerLevel, level);
+  camera.transform().setPosition({0.0f, 0.0f});
+  addWorld(scene, camera, level);
+  addHazards(camera, level);
+  addCharacter(scene, camera);
+  addCanvasInit(scene, level);
+}
+
+void registerLevelScenes(engine::SceneRegistry& registry) {
+  registry.add(levelSceneIndex(0), "level-0", [](Scene& scene) { buildLevelScene(scene, 0); });
+}
+
+}  // namespace content

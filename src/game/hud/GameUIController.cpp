@@ -1,0 +1,194 @@
+#include "game/hud/GameUIController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "game/hazards/bonusscript.h"
+#include "game/hazards/bonusscriptnormal.h"
+#include "game/hud/HudHooks.h"
+#include "game/hud/NumberText.h"
+#include "game/run/touchInputScript.h"
+#include "game/state/DataSaver.h"
+#include "game/state/playerinfo.h"
+
+namespace {
+
+constexpr int kCharacterLayer = 0;
+constexpr int kSolidObstacleLayer = 19;
+constexpr int kHazardLayer = 22;
+
+// Bonus periods, seconds of play: a normal formation may fill in every 12 s, a large one
+// every 35 s.
+constexpr float kNormalBonusPeriod = 12.0f;
+constexpr float kLargeBonusPeriod = 35.0f;
+
+// Where the level-complete board stands: 13 units ahead of the character, its centre at this
+// height.
+constexpr float kBoardLead = 13.0f;
+constexpr float kBoardHeight = 1.78f;
+
+void silenceHazards(bool deactivate) {
+  if (HudHooks::silenceHazards) HudHooks::silenceHazards(deactivate);
+}
+
+}  // namespace
+
+// Start -------------------------------------------------------------------------------------------
+
+void GameUIController::start() {
+  silenceHazards(false);
+
+  if (BrightnessControl::create) {
+    brightnessController = BrightnessControl::create(brightnessSlider.get(), brightnessValueText.get());
+    if (brightnessController) brightnessController->updateBrightness();
+  }
+
+  bonus1 = bonus2 = 0.0f;
+  x2img.reset(x2 ? x2->gameObject().getComponent<engine::Image>() : nullptr);
+  showcompletedboard = false;
+  healthAnimator.reset(helathbar ? helathbar->gameObject().getComponent<engine::Animator>() : nullptr);
+
+  // A shield or a death sequence of an earlier scene may have left these off.
+  engine::Physics::ignoreLayerCollision(kCharacterLayer, kSolidObstacleLayer, false);
+  engine::Physics::ignoreLayerCollision(kCharacterLayer, kHazardLayer, false);
+
+  buttonAudio.reset(gameObject().getComponent<engine::AudioSource>());
+  nextsavecall = true;
+  chance = 1;
+
+  engine::GameObject* camera = engine::findObject("Main Camera");
+  mainscript.reset(camera && camera->childCount() > 0 ? camera->child(0).getComponent<mainfile>() : nullptr);
+
+  // The tutorial runs over a frozen game.
+  engine::Time::setTimeScale(playerinfo::data.firstplay ? 0.0f : 1.0f);
+  engine().setKeepScreenAwake(true);
+
+  Power = power{};
+  globalTime = 0.0f;
+  charcter.reset(engine::findObject("CHARACTER"));
+
+  applySettingsIndicators();
+  if (fadeOverlay) fadeOverlay->setActive(false);
+  while (!parent.empty()) parent.pop();
+
+  startRoutine(slotRoutine());
+  startRoutine(musicRoutine());
+}
+
+void GameUIController::applySettingsIndicators() {
+  if (music) music->setActive(playerinfo::data.music);
+  if (efx) efx->setActive(playerinfo::data.efx);
+  if (vibration) vibration->setActive(playerinfo::data.vibration);
+}
+
+engine::AudioSource* GameUIController::runMusic() const {
+  auto sources = gameObject().getComponents<engine::AudioSource>();
+  return sources.size() > 1 ? sources[1] : nullptr;
+}
+
+engine::Routine GameUIController::musicRoutine() {
+  // The run music is set to play whenever its source is switched on.
+  if (playerinfo::data.music) {
+    if (engine::AudioSource* source = runMusic()) source->setEnabled(true);
+  }
+  co_return;
+}
+
+// The clock and the frame -------------------------------------------------------------------------
+
+void GameUIController::fixedUpdate() { globalTime += engine::Time::fixedDeltaTime(); }
+
+void GameUIController::update() {
+  const std::int64_t frame = engine::Time::frameCount();
+  if (frame % intervalVERYLOW == 0) refreshTexts();
+  if (frame % intervalLOW == 0) setHealth();
+  if (frame % intervalHIGH == 0) runBonusTimers();
+  if (mainscript && mainscript->levelpassed) followLevelPassed();
+  readBackKey();
+}
+
+void GameUIController::onGui() { setHealth(); }
+
+void GameUIController::refreshTexts() {
+  if (mainfile* controller = mainscript.get()) {
+    const float distance = controller->distance;
+    if (bottomDistance) bottomDistance->setText(NumberText::twoDecimals(distance) + " m");
+    const float levelStart = static_cast<float>(playerinfo::data.level) * mainfile::milesPerLevel;
+    if (distanceScroll)
+      distanceScroll->setValueWithoutNotify(engine::clamp01((distance - levelStart) / mainfile::milesPerLevel));
+  }
+  if (score) score->setText(NumberText::general(playerinfo::realpoint));
+}
+
+void GameUIController::runBonusTimers() {
+  // The time of seven frames, estimated from this one; game time, so a pause holds them.
+  const float elapsed = engine::Time::deltaTime() * static_cast<float>(intervalHIGH);
+  bonus1 += elapsed;
+  bonus2 += elapsed;
+  if (bonus1 > kNormalBonusPeriod) {
+    bonus1 = 0.0f;
+    bonusscriptnormal::timeData = true;
+  }
+  if (bonus2 > kLargeBonusPeriod) {
+    bonus2 = 0.0f;
+    bonusscript::timeData = true;
+  }
+}
+
+// The level-passed sequence ---------------------------------------------------------------------
+
+void GameUIController::followLevelPassed() {
+  if (!showcompletedboard) {
+    if (levelComplete) {
+      const float x = charcter ? charcter->transform().position().x : 0.0f;
+      aa.reset(&engine::instantiate(levelComplete, {x + kBoardLead, kBoardHeight}, 0.0f, gameObject().parent()));
+    }
+    showcompletedboard = true;
+  } else if (showlevelpassed) {
+    showLevelCompleted();
+  }
+}
+
+void GameUIController::showLevelCompleted() {
+  silenceHazards(true);
+  mainscript->levelpassed = false;
+  engine::Time::setTimeScale(0.0f);
+  setSwipeReader(healthIndic ? &healthIndic->gameObject() : nullptr, false);
+  if (heartbeat) heartbeat->setActive(false);
+  if (engine::AudioSource* source = runMusic()) source->setLoop(false);
+  if (levelcompleted) levelcompleted->setActive(true);
+  showlevelpassed = false;
+}
+
+void GameUIController::setSwipeReader(engine::GameObject* holder, bool on) {
+  if (!holder) return;
+  if (auto* reader = holder->getComponent<touchInputScript>()) reader->setEnabled(on);
+}
+
+// The back key and the screens built on the HUD ---------------------------------------------------
+
+void GameUIController::readBackKey() {
+  if (!engine::Input::getKeyDown(engine::Key::Escape) || !gameObject().activeInHierarchy()) return;
+  if (pauseScreen && pauseScreen->activeInHierarchy())
+    pauseBack();
+  else if (engine::Time::timeScale() != 0.0f)
+    pause();
+}
+
+void GameUIController::pause() {
+  if (HudHooks::pause) HudHooks::pause(*this);
+}
+
+void GameUIController::pauseBack() {
+  if (HudHooks::pauseBack) HudHooks::pauseBack(*this);
+}
+
+void GameUIController::savemescreen(bool save) {
+  if (HudHooks::deathSequence)
+    HudHooks::deathSequence(*this, save);
+  else
+    engine::Log::debug("the run ended: no death sequence in this scene");
+}
+
+void GameUIController::onApplicationQuit() { DataSaver::saveData(playerinfo::data); }

@@ -1,0 +1,178 @@
+#pragma once
+// The run-HUD controller on "Canvas": the three boost slots and their clock, the energy-dot
+// reward and points bonus, the health display with its heartbeat warning, the points and
+// distance texts and the level-progress bar, the two bonus timers that pace the bonus
+// formations, the level-passed sequence up to the level-complete panel, and the back key.
+//
+// The pause screen and the revive flow are reached through HudHooks; the brightness slider
+// through BrightnessControl.
+//
+// Its sources: GameUIController.cpp (start and the frame), GameUIControllerSlots.cpp (boosts,
+// points) and GameUIControllerHealth.cpp (health, obstacle hits).
+#include <array>
+#include <memory>
+#include <stack>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/hud/BrightnessControl.h"
+#include "game/hud/UiSprite.h"
+#include "game/run/RunHud.h"
+#include "game/run/mainfile.h"
+#include "game/state/power.h"
+
+class GameUIController : public RunHud {
+ public:
+  // Scene-supplied, in declared order (those of the revive and loading screens are read by the
+  // revive flow) ---------------------------------------------------------------------------------
+  engine::Ref<engine::GameObject> reviveWindow;
+  engine::Ref<engine::GameObject> lifeasker;
+  engine::TemplatePtr particlesDie;
+  /// The level-complete panel, shown when the character has reached the board.
+  engine::Ref<engine::GameObject> levelcompleted;
+  /// The full-screen loading overlay, hidden when the HUD starts; its progress image and tip.
+  engine::Ref<engine::GameObject> fadeOverlay;
+  engine::Ref<engine::Image> loadlogo;
+  engine::Ref<engine::Text> tipText;
+  engine::Ref<engine::Text> lifetext;
+  /// The heartbeat warning, shown while health is low (and sound effects are on).
+  engine::Ref<engine::GameObject> heartbeat;
+  /// The points text; the animator on its object has the triggers "textenlarge" and
+  /// "hitoccured".
+  engine::Ref<engine::Text> score;
+  /// The lives text of the revive window.
+  engine::Ref<engine::Text> collectable;
+  /// The distance text at the bottom of the screen ("37.50 m").
+  engine::Ref<engine::Text> bottomDistance;
+  /// The level-progress bar: 0 at the start of the scene's level, 1 at its end.
+  engine::Ref<engine::Scrollbar> distanceScroll;
+  /// The three HUD slot objects: child 0 of each holds the icon image, child 1 the fill image.
+  std::array<engine::Ref<engine::GameObject>, power::slots> UIobjects;
+  /// 0..5 the timed boosts, 6 the points bag, 7 the extra life, 8 the full-health heart.
+  std::array<UiSprite, 9> powerUpsIcon;
+  /// The boost badge's animator (trigger "fire"); its object carries the badge image.
+  engine::Ref<engine::Animator> x2;
+  /// Indicators of the pause screen's settings, each shown while its setting is on.
+  engine::Ref<engine::GameObject> music;
+  engine::Ref<engine::GameObject> efx;
+  engine::Ref<engine::GameObject> vibration;
+  engine::Ref<engine::Slider> brightnessSlider;
+  engine::Ref<engine::Text> brightnessValueText;
+  engine::Ref<engine::GameObject> pauseScreen;
+  /// The level-complete board placed ahead of the character when a level is passed.
+  engine::TemplatePtr levelComplete;
+  /// The in-run stock panel.
+  engine::Ref<engine::GameObject> powerpanel;
+  /// "CHARACTER", found when the HUD starts.
+  engine::Ref<engine::GameObject> charcter;
+  /// The red overlay whose opacity rises as health falls; its object carries a swipe reader.
+  engine::Ref<engine::Image> healthIndic;
+  /// The health bar: fill amount = health / 100.
+  engine::Ref<engine::Image> helathbar;
+
+  /// Frame divisors: texts every 23rd frame, health every 11th, bonus timers every 7th.
+  const int intervalVERYLOW = 23;
+  const int intervalLOW = 11;
+  const int intervalHIGH = 7;
+
+  // Shared by the run ----------------------------------------------------------------------------
+  /// The level-complete board has been placed in this scene.
+  static inline bool showcompletedboard = false;
+  /// The character has reached the board: the level-complete panel is due.
+  static inline bool showlevelpassed = false;
+  /// The settings panels to return to, most recent on top. Emptied when a HUD starts, and its
+  /// entries read empty once their scene is gone, so none of another scene is ever shown.
+  static inline std::stack<engine::Ref<engine::GameObject>> parent;
+
+  // Boosts and points --------------------------------------------------------------------------
+  /// Starts timed boost `no` (0..5) in a slot (+5 points and the pick-up sound).
+  void generate(int no);
+  /// Uses one stock unit of boost `no` (0..5), when there is one.
+  void stockWithdraw(int no);
+  /// An energy dot of value `val`: health, and half as many points (doubled by double score).
+  void powerupUpgrade(int val);
+  /// `val` points, with the points text's "textenlarge" animation.
+  void powerupUpgrade2(float val);
+  /// Shows icon `i` on the boost badge and fires its "fire" animation.
+  void imageanim(int i);
+  /// The character's boost pick-up sound.
+  void playPowercatch();
+
+  // Health --------------------------------------------------------------------------------------
+  /// Redraws the health bar, the overlay and the heartbeat from the character's health.
+  void setHealth();
+  /// Uses one health pack from stock (index 6) to set the health to `val`, when there is one.
+  void healthupdate(float val);
+  /// Health = `val`, with the pick-up sound (the full-health heart).
+  void norhealthupdate(float val);
+  /// An obstacle hit: 5 points off (never below 0) and the points text's "hitoccured".
+  void obshitoccured() override;
+
+  // The run's other screens ----------------------------------------------------------------------
+  /// The character died: starts the death sequence and revive offer (HudHooks::deathSequence).
+  void savemescreen(bool save) override;
+  /// Pauses / resumes the run (HudHooks::pause / pauseBack).
+  void pause();
+  void pauseBack();
+
+  // Read by tests and the autoplay report -----------------------------------------------------
+  const power& slots() const { return Power; }
+  /// The HUD clock: seconds of fixed steps since the HUD started.
+  float hudClock() const { return globalTime; }
+  float bonusTimer1() const { return bonus1; }
+  float bonusTimer2() const { return bonus2; }
+  /// The board placed for the passed level, if any.
+  engine::GameObject* placedBoard() const { return aa.get(); }
+
+ protected:
+  void start() override;
+  void fixedUpdate() override;
+  void update() override;
+  void onGui() override;
+  void onApplicationQuit() override;
+
+ private:
+  void refreshTexts();
+  void runBonusTimers();
+  void followLevelPassed();
+  void showLevelCompleted();
+  void readBackKey();
+  void applySettingsIndicators();
+
+  engine::Routine slotRoutine();
+  engine::Routine musicRoutine();
+  void tickSlots();
+  void endSlot(int i);
+  void closeGap(int i);
+  void cancelPrevious(int i);
+  void applyBoost(int no);
+  void showInSlot(int slot, int no);
+  engine::Image* slotImage(int slot, std::size_t child) const;
+  void setTrigger(const engine::Ref<engine::Text>& widget, const char* trigger);
+  void setSwipeReader(engine::GameObject* holder, bool on);
+  engine::AudioSource* runMusic() const;
+
+  engine::Ref<engine::Animator> healthAnimator;
+  power Power;
+  float globalTime = 0.0f;
+  engine::Ref<engine::Image> x2img;
+  std::unique_ptr<BrightnessControl> brightnessController;
+  engine::Ref<mainfile> mainscript;
+  bool nextsavecall = true;
+  int chance = 1;
+  std::shared_ptr<engine::SceneLoad> op;
+  engine::Ref<engine::AudioSource> buttonAudio;
+  engine::Color a{1.0f, 1.0f, 1.0f, 0.0f};
+  float bonus1 = 0.0f;
+  float bonus2 = 0.0f;
+  engine::Ref<engine::GameObject> aa;
+};

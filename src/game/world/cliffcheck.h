@@ -1,0 +1,16 @@
+#pragma once
+// The cliff probe: is the stretch ahead free of cliffs? Its line runs from the probe to its end
+// marker and looks for the cliff sensors (layer 21) that every cliff piece carries. Obstacle
+// spawners and the swamp and wood base builders ask it before they place anything.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+class cliffcheck : public engine::Behaviour {
+ public:
+  /// The end of the probe line; set by the scene.
+  engine::Ref<engine::GameObject> endI;
+
+  /// True when no cliff sensor lies on the line; keeps no state, may be called at any time.
+  bool check() const;
+};

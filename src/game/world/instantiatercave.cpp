@@ -1,0 +1,13 @@
+#include "game/world/instantiatercave.h"
+
+#include "game/world/WorldStream.h"
+
+void instantiatercave::start() { startRoutine(instantiating()); }
+
+engine::Routine instantiatercave::instantiating() {
+  for (;;) {
+    worldstream::feed(gameObject(), endI.get(), obj[0], 15);
+    worldstream::feed(gameObject(), endI.get(), obj[1], 16);
+    co_await engine::NextFrame{};
+  }
+}

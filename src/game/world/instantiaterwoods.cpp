@@ -1,0 +1,13 @@
+#include "game/world/instantiaterwoods.h"
+
+#include "game/world/WorldStream.h"
+
+void instantiaterwoods::start() { startRoutine(instantiating()); }
+
+engine::Routine instantiaterwoods::instantiating() {
+  for (;;) {
+    for (int slot = 1; slot <= 4; ++slot)
+      worldstream::feed(gameObject(), endI.get(), obj[static_cast<std::size_t>(slot)], 11 + slot);
+    co_await engine::NextFrame{};
+  }
+}
