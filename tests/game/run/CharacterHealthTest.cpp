@@ -175,11 +175,12 @@ TEST_F(CharacterHealth, WithVibrationOffAHitDoesNotVibrate) {
 TEST_F(CharacterHealth, APickupReactsOnceAndIsRemoved) {
   standOn();
   engine::GameObject& dot = sensor("energyDots(Clone)", {0.0f, kStandingY}, {0.3f, 0.3f}, content::layer::kPowerups);
-  auto& reaction = object("energyDots", &dot).addComponent<PickupDouble>();
+  int reactions = 0;
+  object("energyDots", &dot).addComponent<PickupDouble>(reactions);
   engine::GameObject& bare = sensor("odd(Clone)", {0.0f, kStandingY + 0.1f}, {0.3f, 0.3f}, content::layer::kPowerups);
   engine::Ref<engine::GameObject> dotRef(&dot), bareRef(&bare);
   frames(4);
-  EXPECT_EQ(reaction.reactions, 1) << "both circles touch it, it counts once";
+  EXPECT_EQ(reactions, 1) << "both circles touch it, it counts once";
   EXPECT_FALSE(dotRef);
   EXPECT_FALSE(bareRef) << "a pick-up without a reaction is removed all the same";
 }

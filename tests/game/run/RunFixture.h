@@ -37,10 +37,14 @@ class HudDouble : public RunHud {
 };
 
 /// Stands in for a pick-up's behaviour.
+/// Counts its reactions into a counter that outlives it (the pick-up is destroyed on contact).
 class PickupDouble : public Collectable {
  public:
-  int reactions = 0;
-  void react() override { ++reactions; }
+  explicit PickupDouble(int& reactions) : reactions_(reactions) {}
+  void react() override { ++reactions_; }
+
+ private:
+  int& reactions_;
 };
 
 class VibrationDouble : public Vibration {
