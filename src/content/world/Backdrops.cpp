@@ -307,7 +307,7 @@ void addSky(engine::Scene& scene, GameObject& camera, Family family) {
   GameObject& sun = scene.createObject("sun", &camera);
   sun.transform().setLocalPosition(underground ? Vec2{0.0f, 3.5f} : Vec2{4.5f, 2.8f});
   ShapeBuilder glow;
-  art::glow(glow, 0.0f, 0.0f, underground ? 6.0f : 2.0f, p.sun, underground ? 0.1f : 0.22f);
+  art::glow(glow, 0.0f, 0.0f, underground ? 3.5f : 2.0f, p.sun, underground ? 0.05f : 0.22f);
   if (!underground) glow.circle(0.7f, {0.0f, 0.0f}, p.sun);
   sun.addComponent<engine::SpriteRenderer>(glow.share()).setSortingLayer(sorting::kSun);
 }

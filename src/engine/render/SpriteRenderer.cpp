@@ -47,7 +47,12 @@ Rect SpriteRenderer::worldBounds() const {
     Vec2 p = transform().position();
     return {p.x, p.y, 0, 0};
   }
-  return transformBounds(shape_->bounds(), localToWorld());
+  // A shared shape never changes, so its local bounds are measured once per shape, not per frame.
+  if (boundsOf_ != shape_.get()) {
+    localBounds_ = shape_->bounds();
+    boundsOf_ = shape_.get();
+  }
+  return transformBounds(localBounds_, localToWorld());
 }
 
 void SpriteRenderer::draw(DrawContext& context) const {

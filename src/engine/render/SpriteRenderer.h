@@ -15,9 +15,12 @@ class SpriteRenderer final : public Drawable {
   explicit SpriteRenderer(std::shared_ptr<const Shape> shape) : shape_(std::move(shape)) {}
 
   const Shape* shape() const { return shape_.get(); }
-  void setShape(Shape shape) { shape_ = std::make_shared<const Shape>(std::move(shape)); }
+  void setShape(Shape shape) { setShape(std::make_shared<const Shape>(std::move(shape))); }
   /// Shares one shape between many sprites (templates copied hundreds of times).
-  void setShape(std::shared_ptr<const Shape> shape) { shape_ = std::move(shape); }
+  void setShape(std::shared_ptr<const Shape> shape) {
+    shape_ = std::move(shape);
+    boundsOf_ = nullptr;
+  }
 
   /// Multiplies every part's colour.
   Color color() const { return color_; }
@@ -38,6 +41,8 @@ class SpriteRenderer final : public Drawable {
   Affine localToWorld() const;
 
   std::shared_ptr<const Shape> shape_;
+  mutable const Shape* boundsOf_ = nullptr;  // the shape localBounds_ was measured from
+  mutable Rect localBounds_{};
   Color color_{1, 1, 1, 1};
   bool flipX_ = false;
   bool flipY_ = false;
