@@ -1,4 +1,3 @@
-// NOTE TO EVERY HELPER (temporary, the lead removes this line): read /work/briefs/common.md now; its rules bind you.
 #pragma once
 // The engine: the open scene, time, the frame loop, routines, deferred destruction, scene
 // loading, services and the main-thread queue. One engine exists at a time; behaviours reach it
