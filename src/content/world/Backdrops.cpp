@@ -226,17 +226,17 @@ struct RowSpec {
   int sorting;
 };
 
-GameObject& tileObject(engine::Scene& scene, const RowSpec& spec, Family family, int index, float x, ShapePtr art) {
-  GameObject& tile = scene.createObject(std::string(familyName(family)) + " " + spec.name + " " + std::to_string(index));
+GameObject& tileObject(engine::Scene& scene, const RowSpec& rowSpec, Family family, int index, float x, ShapePtr art) {
+  GameObject& tile = scene.createObject(std::string(familyName(family)) + " " + rowSpec.name + " " + std::to_string(index));
   tile.transform().setPosition({x, 0.0f});
-  tile.transform().setLocalScale({spec.scale, 1.0f});
-  tile.setLayer(spec.row == Row::Near ? layer::kTileRow : layer::kScenery);
+  tile.transform().setLocalScale({rowSpec.scale, 1.0f});
+  tile.setLayer(rowSpec.row == Row::Near ? layer::kTileRow : layer::kScenery);
   auto& sprite = tile.addComponent<engine::SpriteRenderer>(std::move(art));
-  sprite.setSortingLayer(spec.sorting);
+  sprite.setSortingLayer(rowSpec.sorting);
   sprite.setOrderInLayer(index);
-  auto& stick = tile.addComponent<engine::BoxCollider>(Vec2{spec.width, 1.0f});
-  stick.setTrigger(spec.row == Row::Near);
-  tile.addComponent<ParallaxLayer>(spec.follow);
+  auto& stick = tile.addComponent<engine::BoxCollider>(Vec2{rowSpec.width, 1.0f});
+  stick.setTrigger(rowSpec.row == Row::Near);
+  tile.addComponent<ParallaxLayer>(rowSpec.follow);
   return tile;
 }
 
@@ -253,23 +253,23 @@ ShapePtr rowArt(Row row, Family family, const Palette& p, Dice& dice) {
   return nullptr;
 }
 
-void addRow(engine::Scene& scene, Backdrop& out, const RowSpec& spec, Family family, float cameraX) {
+void addRow(engine::Scene& scene, Backdrop& out, const RowSpec& rowSpec, Family family, float cameraX) {
   const Palette& p = paletteOf(family);
-  Dice dice(static_cast<std::uint32_t>(family) * 97u + static_cast<std::uint32_t>(spec.row) * 13u);
-  const float step = spec.width * spec.scale;
+  Dice dice(static_cast<std::uint32_t>(family) * 97u + static_cast<std::uint32_t>(rowSpec.row) * 13u);
+  const float step = rowSpec.width * rowSpec.scale;
   std::vector<GameObject*> row;
-  for (int i = 0; i < spec.count; ++i) {
+  for (int i = 0; i < rowSpec.count; ++i) {
     // The near row starts so that no tile is already past its culling line.
     // Motes are four loose tiles taking turns in a period of two widths.
-    const float spacing = spec.row == Row::Motes ? step * 0.5f : step;
-    const float x = cameraX + (spec.row == Row::Near ? -4.0f : 0.0f) + spacing * static_cast<float>(i);
-    GameObject& tile = tileObject(scene, spec, family, i, x, rowArt(spec.row, family, p, dice));
+    const float spacing = rowSpec.row == Row::Motes ? step * 0.5f : step;
+    const float x = cameraX + (rowSpec.row == Row::Near ? -4.0f : 0.0f) + spacing * static_cast<float>(i);
+    GameObject& tile = tileObject(scene, rowSpec, family, i, x, rowArt(rowSpec.row, family, p, dice));
     row.push_back(&tile);
     out.tiles.push_back(&tile);
   }
   for (std::size_t i = 0; i < row.size(); ++i) {
     GameObject& tile = *row[i];
-    switch (spec.row) {
+    switch (rowSpec.row) {
       case Row::Far: tile.addComponent<optimiZeInit3>(); break;
       case Row::Mid: tile.addComponent<optimizeInit4>(); break;
       case Row::Near: {
