@@ -1,14 +1,12 @@
 #include "app/host/Autoplay.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -89,36 +87,8 @@ void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
     secondJumpLeft_ = false;
   }
   noteWhatIsMet(*sight);
-  if (std::getenv("FARWEND_AUTOPLAY_TRACE")) {
-    std::string near;
-    for (const auto& h : sight->hazards)
-      if (h.bounds.xMax() > sight->runner.position.x - 0.5f && h.bounds.x < sight->runner.position.x + 1.5f)
-        near += " [" + std::to_string(h.bounds.x) + "," + std::to_string(h.bounds.y) + " " + std::to_string(h.bounds.width) + "x" + std::to_string(h.bounds.height) + " v" + std::to_string(h.velocity.x) + "]";
-    for (const auto& h : sight->platforms)
-      if (h.bounds.xMax() > sight->runner.position.x - 0.5f && h.bounds.x < sight->runner.position.x + 1.5f)
-        near += " P[" + std::to_string(h.bounds.x) + "," + std::to_string(h.bounds.y) + " " + std::to_string(h.bounds.width) + "x" + std::to_string(h.bounds.height) + "]";
-    const auto* col = sight->columnAt(sight->runner.position.x + 1.0f);
-    std::string cols;
-    for (float d = 0.0f; d < 3.0f; d += 0.2f) {
-      const auto* c = sight->columnAt(sight->runner.position.x + d);
-      cols += c ? (c->tops.empty() ? "_" : "#") : "?";
-    }
-    near += " cols " + cols;
-    engine::Log::debug("trace f" + std::to_string(frame) + " x " + std::to_string(sight->runner.position.x) + " y " + std::to_string(sight->runner.position.y) + " vy " + std::to_string(sight->runner.velocity.y) + (sight->runner.grounded ? " G" : " A") + " hp " + std::to_string(sight->runner.health) + (col && col->tops.empty() ? " GAP+1" : "") + " free " + std::to_string(fingerFreeAt_) + near);
-  }
-  if (const char* dump = std::getenv("FARWEND_AUTOPLAY_DUMP"); dump && std::to_string(frame) == dump) {
-    FILE* f = std::fopen("/tmp/sight.txt", "w");
-    std::fprintf(f, "%f %f %f %f %f %d %d\n", sight->runner.position.x, sight->runner.position.y, sight->runner.velocity.x, sight->runner.velocity.y, sight->runner.health, sight->runner.grounded ? 1 : 0, secondJumpLeft_ ? 1 : 0);
-    std::fprintf(f, "%f %zu\n", sight->firstColumnX, sight->columns.size());
-    for (auto& c : sight->columns) { std::fprintf(f, "%zu", c.tops.size()); for (float t : c.tops) std::fprintf(f, " %f", t); std::fprintf(f, "\n"); }
-    auto things = [&](const std::vector<autoplay::Thing>& v) { std::fprintf(f, "%zu\n", v.size()); for (auto& t : v) std::fprintf(f, "%f %f %f %f %f %f %f %d\n", t.bounds.x, t.bounds.y, t.bounds.width, t.bounds.height, t.velocity.x, t.velocity.y, t.energy, t.boost ? 1 : 0); };
-    things(sight->platforms); things(sight->hazards); things(sight->pickups);
-    std::fclose(f);
-  }
   if (frame < fingerFreeAt_) return;
   const autoplay::Swipe decision = planner_.decide(*sight, secondJumpLeft_);
-  if (std::getenv("FARWEND_AUTOPLAY_TRACE"))
-    engine::Log::debug("  decide now " + std::to_string(planner_.lastNow_) + " later " + std::to_string(planner_.lastLater_) + " second " + std::to_string(secondJumpLeft_) + " laterplan " + (planner_.lastLaterPlan_.ups.empty() ? std::string("-") : std::to_string(planner_.lastLaterPlan_.ups[0])) + (planner_.lastLaterPlan_.ups.size() > 1 ? "," + std::to_string(planner_.lastLaterPlan_.ups[1]) : "") + " dive " + std::to_string(planner_.lastLaterPlan_.dive));
   if (decision == autoplay::Swipe::None) return;
   if (decision == autoplay::Swipe::Up) {
     // A jump from the ground leaves a second jump; one in the air uses it.
@@ -128,11 +98,7 @@ void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
     ++tally_.dives;
   }
   engine::Log::debug("autoplay: swipe " + std::string(decision == autoplay::Swipe::Up ? "up" : "down") + " at x " +
-                     std::to_string(sight->runner.position.x) + " y " + std::to_string(sight->runner.position.y) +
-                     " vy " + std::to_string(sight->runner.velocity.y) + (sight->runner.grounded ? " grounded" : " in the air") +
-                     " now " + std::to_string(planner_.lastNow_) + " later " + std::to_string(planner_.lastLater_) + " hits " +
-                     std::to_string(planner_.follow(*sight, {{0.0f}}, secondJumpLeft_).hazardsHit) + " e " +
-                     std::to_string(planner_.follow(*sight, {{0.0f}}, secondJumpLeft_).energy));
+                     std::to_string(sight->runner.position.x) + (sight->runner.grounded ? " on the ground" : " in the air"));
   swipe(engine, frame, decision);
 }
 

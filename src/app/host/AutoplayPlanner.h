@@ -1,9 +1,10 @@
 #pragma once
 // The autoplay player's judgement: it tries out when to swipe up (a jump, and a second jump in
 // the air) and when to swipe down in the air (a dive) over the next second and a half, follows
-// the runner along each try with the jump it knows, and picks the try that keeps it alive,
-// misses the hazards and takes the most energy. Only the first swipe of the best try is made
-// now; the next look decides again.
+// the runner along each try with the jump it knows (and with the jumps it would surely make
+// after the try's last swipe), and picks the try that keeps it alive, misses the hazards and
+// takes the most energy, with its timing a little off either way. Only the first swipe of the
+// best try is made now; the next look decides again.
 #include <vector>
 
 #include "app/host/AutoplaySight.h"
@@ -51,17 +52,15 @@ class Planner {
 
   /// Seconds looked ahead.
   static constexpr float kHorizon = 1.6f;
+  /// A swipe now must beat every try that waits by this much.
+  static constexpr float kDecisionMargin = 0.5f;
 
  private:
   std::vector<Plan> tries(bool airborne) const;
-  /// The try's score with its swipes landing as planned, a little early or a little late: the
-  /// worst of the three.
-  float worstCase(const Sight& sight, const Plan& plan, bool secondJumpLeft) const;
+  /// The try's score with its swipes landing as planned, held against the worse of it landing a
+  /// little early or a little late.
+  float robustScore(const Sight& sight, const Plan& plan, bool secondJumpLeft) const;
   Moves moves_;
-
- public:
-  float lastNow_ = 0.0f, lastLater_ = 0.0f;
-  Plan lastLaterPlan_;
 };
 
 }  // namespace app::autoplay

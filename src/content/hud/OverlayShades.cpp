@@ -9,9 +9,8 @@ void OverlayShades::update() {
   const float alpha = rim->color().a;
   for (Shade& shade : shades)
     if (shade.image) shade.image->setAlpha(alpha * shade.share);
-  // The whole vignette fades with the rim once more: faint while health is high, strong as it
-  // runs out.
-  if (group) group->setAlpha(std::min(alpha * 1.2f, maxOpacity));
+  // The whole vignette fades in only as health runs low: none above about 70, strong near 0.
+  if (group) group->setAlpha(std::clamp((alpha - kUnseenBelow) * kRise, 0.0f, maxOpacity));
 }
 
 }  // namespace content

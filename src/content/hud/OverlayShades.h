@@ -1,7 +1,7 @@
 #pragma once
 // Softens the health overlay into a vignette: the overlay's own image is the thin outer rim,
 // and each shade below it, a wider and fainter band, follows the rim's opacity with its share.
-// The group fades with the rim too, so the warning grows as the square of what is missing.
+// The group fades in as the rim passes a threshold, so the warning only shows once health is low.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +22,9 @@ class OverlayShades final : public engine::Behaviour {
   /// The group over the whole vignette.
   engine::Ref<engine::CanvasGroup> group;
   float maxOpacity = 0.85f;
+  /// The rim's opacity below which nothing shows, and how fast the vignette grows above it.
+  static constexpr float kUnseenBelow = 0.3f;
+  static constexpr float kRise = 1.6f;
 
  protected:
   void update() override;

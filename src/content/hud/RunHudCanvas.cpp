@@ -83,8 +83,6 @@ void addSecondSwipeReader(GameObject& root) {
 
 void addHealth(GameObject& root, GameUIController& hud) {
   GameObject& panel = card(root, "health", {0, 1}, {kMargin, -30.0f}, {600, 84}, colours::card, 42);
-  panel.getComponent<engine::RectTransform>()->setPivot({0, 1});
-  panel.getComponent<engine::RectTransform>()->setAnchoredPosition({kMargin, -30.0f});
   GameObject& heartIcon = box(panel, "heart", {0, 0.5f}, {53, 0}, {58, 58});
   heartIcon.getComponent<engine::RectTransform>()->setPivot({0.5f, 0.5f});
   icon(heartIcon, hud_icons::heart(colours::healthLow));
@@ -98,8 +96,6 @@ void addHealth(GameObject& root, GameUIController& hud) {
   hud.heartbeat.reset(&beat);
 
   GameObject& track = box(panel, "track", {0, 0.5f}, {96, 0}, {470, 32});
-  track.getComponent<engine::RectTransform>()->setPivot({0, 0.5f});
-  track.getComponent<engine::RectTransform>()->setAnchoredPosition({96, 0});
   rounded(track, colours::track, 16);
   GameObject& fill = filler(track, "healthbar", 4);
   Image& bar = rounded(fill, colours::health, 12);
@@ -113,15 +109,11 @@ void addSlots(GameObject& root, GameUIController& hud) {
   for (std::size_t i = 0; i < hud.UIobjects.size(); ++i) {
     const float x = kMargin + static_cast<float>(i) * (kSlotSize + kSlotGap);
     GameObject& slot = box(root, "boost slot " + std::to_string(i), {0, 1}, {x, -132.0f}, {kSlotSize, kSlotSize});
-    slot.getComponent<engine::RectTransform>()->setPivot({0, 1});
-    slot.getComponent<engine::RectTransform>()->setAnchoredPosition({x, -132.0f});
     rounded(slot, colours::card, 26).setRaycastTarget(false);
     GameObject& glyph = filler(slot, "icon", 20);
     glyph.getComponent<engine::RectTransform>()->setOffsetMin({20, 28});
     icon(glyph, hud_icons::runIcons()[0]);
     GameObject& fillArea = box(slot, "time", {0.5f, 0}, {0, 10}, {80, 10});
-    fillArea.getComponent<engine::RectTransform>()->setPivot({0.5f, 0});
-    fillArea.getComponent<engine::RectTransform>()->setAnchoredPosition({0, 10});
     Image& fill = rounded(fillArea, colours::accent, 5);
     fill.setFillMethod(engine::FillMethod::Horizontal);
     fill.setRaycastTarget(false);
@@ -133,13 +125,9 @@ void addSlots(GameObject& root, GameUIController& hud) {
 
 void addPoints(GameObject& root, GameUIController& hud) {
   GameObject& panel = card(root, "points", {1, 1}, {-kMargin, -30.0f}, {380, 84}, colours::card, 42);
-  panel.getComponent<engine::RectTransform>()->setPivot({1, 1});
-  panel.getComponent<engine::RectTransform>()->setAnchoredPosition({-kMargin, -30.0f});
   GameObject& star = box(panel, "star", {0, 0.5f}, {28, 0}, {50, 50});
   icon(star, hud_icons::runIcons()[6]);
   GameObject& value = box(panel, "value", {1, 0.5f}, {-32, 0}, {270, 70});
-  value.getComponent<engine::RectTransform>()->setPivot({1, 0.5f});
-  value.getComponent<engine::RectTransform>()->setAnchoredPosition({-32, 0});
   hud.score.reset(&label(value, "0", hud_animations::kPointsFontSize, colours::accent, TextAlign::Right, true));
   value.addComponent<engine::Animator>(hud_animations::points());
 
@@ -164,8 +152,6 @@ void addProgress(GameObject& root, GameUIController& hud, int level) {
   hud.bottomDistance.reset(&label(distance, "0.00 m", 30, colours::accent, TextAlign::Right, true));
 
   GameObject& bar = box(panel, "bar", {0.5f, 0}, {0, 22}, {kWidth, 22});
-  bar.getComponent<engine::RectTransform>()->setPivot({0.5f, 0});
-  bar.getComponent<engine::RectTransform>()->setAnchoredPosition({0, 22});
   rounded(bar, colours::track, 11);
   GameObject& area = filler(bar, "area", 3);
   GameObject& handle = filler(area, "runner");
@@ -213,9 +199,9 @@ void addLevelCompletePanel(GameObject& root, GameUIController& hud, int level) {
   GameObject& board = card(panel, "board", {0.5f, 0.5f}, {0, 0}, {820, 440}, colours::cardSolid, 44);
   GameObject& title = box(board, "title", {0.5f, 1}, {0, -96}, {760, 90});
   label(title, "LEVEL " + std::to_string(level + 1) + " COMPLETE", 64, colours::accent, TextAlign::Center, true);
-  GameObject& star = box(board, "star", {0.5f, 0.5f}, {0, 0}, {120, 120});
+  GameObject& star = box(board, "star", {0.5f, 0.5f}, {0, -24}, {110, 110});
   icon(star, hud_icons::runIcons()[6]);
-  GameObject& line = box(board, "line", {0.5f, 0}, {0, 80}, {760, 60});
+  GameObject& line = box(board, "line", {0.5f, 0}, {0, 64}, {760, 60});
   label(line, "Your points go with you to the next level.", 32, colours::muted);
   panel.setActive(false);
   hud.levelcompleted.reset(&panel);

@@ -67,6 +67,8 @@ void GameUIController::start() {
   Power = power{};
   globalTime = 0.0f;
   charcter.reset(engine::findObject("CHARACTER"));
+  // The scene's player-info object is built before the HUD exists: the HUD makes itself known.
+  if (playerinfo* info = playerinfo::PlayerInfo()) info->controller.reset(this);
 
   applySettingsIndicators();
   if (fadeOverlay) fadeOverlay->setActive(false);

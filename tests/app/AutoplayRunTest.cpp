@@ -1,0 +1,54 @@
+// The autoplay player runs level 0 headless, as the integration of the run, the world, the
+// hazards and the HUD: it must stay alive for two minutes and meet what the level throws at it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path buildFolder() {
+  if (const char* dir = std::getenv("FARWEND_BINARY_DIR"); dir && *dir) return dir;
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
+}
+
+/// Runs the program headless with a fresh data folder (a first run) and returns its report.
+nlohmann::json headlessRun(const std::string& args) {
+  const fs::path binary = buildFolder() / "farwend";
+  const fs::path dir = fs::temp_directory_path() / ("farwend-autoplay-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path out = dir / "report.json";
+  const std::string command = "'" + binary.string() + "' --headless --data-dir '" + (dir / "data").string() + "' " +
+                              args + " > '" + out.string() + "' 2> /dev/null";
+  const int status = std::system(command.c_str());
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  fs::remove_all(dir);
+  EXPECT_EQ(status, 0) << command;
+  return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+TEST(AutoplayRun, LevelZeroIsPlayedForTwoMinutesThroughObstaclesDotsAndBoosts) {
+  const nlohmann::json report = headlessRun("--level 0 --autoplay --seed 4 --seconds 130");
+  ASSERT_FALSE(report.is_discarded());
+  // The tutorial of a first run was read and its buttons tapped; time stood still meanwhile.
+  EXPECT_GE(report["autoplay_taps"].get<int>(), 3);
+  EXPECT_GE(report["game_seconds"].get<double>(), 120.0);
+  EXPECT_EQ(report["deaths"].get<double>(), 0.0) << report.dump();
+  EXPECT_GT(report["distance"].get<double>(), 8.0) << "two minutes of running cover about 9 miles";
+  EXPECT_GT(report["hazards_met"].get<int>(), 20);
+  EXPECT_GT(report["dots_met"].get<int>(), 30);
+  EXPECT_GE(report["boosts_met"].get<int>(), 1);
+  EXPECT_GT(report["autoplay_jumps"].get<int>(), 50);
+}
+
+}  // namespace

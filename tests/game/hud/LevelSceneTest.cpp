@@ -1,0 +1,139 @@
+// The level-0 scene as the game opens it: every object the run finds by name is there, the HUD
+// canvas is created before anything starts and its controller has every slot it reads filled.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "content/Content.h"
+#include "content/levels/LevelRestart.h"
+#include "content/levels/LevelScenes.h"
+#include "content/levels/RunTally.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "game/hud/GameUIController.h"
+#include "game/hud/PWRcollectable.h"
+#include "game/hud/magnetArea.h"
+#include "game/menus/tutorScript.h"
+#include "game/run/charscript.h"
+#include "game/run/mainfile.h"
+#include "game/run/touchInputScript.h"
+#include "game/state/playerinfo.h"
+#include "platform/DataFolder.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class LevelScene : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    // The scene's player-info object reads and writes the save file: a folder of the test's own.
+    folder_ = std::filesystem::temp_directory_path() / ("farwend-level-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    platform::DataFolder::setOverride(folder_);
+    engine.system<engine::AudioSystem>();
+    engine.system<engine::Physics>();
+    content::registerScenes(engine);
+  }
+  void open() {
+    // The scene takes over at the end of the first frame; its behaviours start in the next.
+    engine.loadScene(content::levelSceneIndex(0));
+    frames(2);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+
+  engine::GameObject& found(const char* name) {
+    engine::GameObject* o = engine.scene().find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+};
+
+TEST_F(LevelScene, APlainStartOpensLevelZeroWithEveryObjectTheRunFindsByName) {
+  EXPECT_EQ(content::firstSceneIndex(), content::levelSceneIndex(0));
+  open();
+  engine::GameObject& camera = found("Main Camera");
+  ASSERT_GT(camera.childCount(), 0u);
+  EXPECT_EQ(camera.child(0).name(), "mainscript");
+  EXPECT_NE(camera.child(0).getComponent<mainfile>(), nullptr);
+  ASSERT_NE(mainfile::MainFile.get(), nullptr);
+  EXPECT_EQ(mainfile::MainFile->level, 0);
+  found("CHARACTER");
+  found("cliffscript");
+  found("powerUpsInits");
+  found("playerinfo");
+  EXPECT_EQ(engine.scene().find("canvasInit"), nullptr) << "it removes itself";
+  ASSERT_NE(charscript::script.get(), nullptr);
+  EXPECT_NE(charscript::script->GameUI.get(), nullptr) << "the character found the HUD when it started";
+  ASSERT_TRUE(charscript::script->magnet);
+  EXPECT_NE(charscript::script->magnet->getComponent<magnetArea>(), nullptr);
+}
+
+TEST_F(LevelScene, TheHudHasEverySlotItReadsFilled) {
+  open();
+  engine::GameObject& canvas = found("Canvas");
+  auto* hud = canvas.getComponent<GameUIController>();
+  ASSERT_NE(hud, nullptr);
+  for (const auto& slot : hud->UIobjects) {
+    ASSERT_TRUE(slot);
+    ASSERT_GE(slot->childCount(), 2u);
+    EXPECT_NE(slot->child(0).getComponent<engine::Image>(), nullptr);
+    EXPECT_NE(slot->child(1).getComponent<engine::Image>(), nullptr);
+  }
+  for (const UiSprite& icon : hud->powerUpsIcon) EXPECT_FALSE(icon.polygons.empty());
+  EXPECT_TRUE(hud->score && hud->bottomDistance && hud->distanceScroll && hud->helathbar && hud->healthIndic);
+  EXPECT_TRUE(hud->x2 && hud->heartbeat && hud->levelcompleted && hud->levelComplete && hud->powerpanel);
+  EXPECT_NE(hud->score->gameObject().getComponent<engine::Animator>(), nullptr);
+  EXPECT_NE(hud->helathbar->gameObject().getComponent<engine::Animator>(), nullptr);
+  EXPECT_NE(hud->healthIndic->gameObject().getComponent<touchInputScript>(), nullptr);
+  ASSERT_GE(canvas.childCount(), 2u);
+  EXPECT_NE(canvas.child(1).getComponent<touchInputScript>(), nullptr) << "the second swipe reader";
+  EXPECT_EQ(canvas.getComponents<engine::AudioSource>().size(), 2u) << "the click and the run music";
+  ASSERT_NE(playerinfo::PlayerInfo(), nullptr);
+  EXPECT_EQ(playerinfo::PlayerInfo()->controller.get(), hud);
+
+  engine::GameObject& tutorial = found("tutorial");
+  auto* tutor = tutorial.getComponent<tutorScript>();
+  ASSERT_NE(tutor, nullptr);
+  EXPECT_EQ(tutor->panels.size(), 5u);
+}
+
+TEST_F(LevelScene, PickupsOfTheLevelCarryTheirBehaviour) {
+  open();
+  // The pick-up spawner's templates were given the pick-up behaviour by the HUD content.
+  playerinfo::data.firstplay = false;
+  engine::Time::setTimeScale(1.0f);
+  int withBehaviour = 0;
+  for (int i = 0; i < 60 * 6; ++i) {
+    frames(1);
+    for (engine::GameObject* root : engine.scene().rootObjects())
+      if (root->name() == "energyDots(Clone)" && root->childCount() > 0 &&
+          root->child(0).getComponent<PWRcollectable>())
+        ++withBehaviour;
+    if (withBehaviour > 0) break;
+  }
+  EXPECT_GT(withBehaviour, 0);
+}
+
+TEST_F(LevelScene, ADeathStartsTheLevelAgainAfterTheDeathAnimation) {
+  open();
+  playerinfo::data.firstplay = false;
+  engine::Time::setTimeScale(1.0f);
+  engine::Ref<engine::GameObject> first(engine.scene().find("CHARACTER"));
+  ASSERT_NE(charscript::script.get(), nullptr);
+  charscript::script->health = 0.0f;
+  const int before = content::run_tally::deaths();
+  frames(12);  // the next health check
+  EXPECT_EQ(content::run_tally::deaths(), before + 1);
+  frames(static_cast<int>(content::kRestartDelay * 60.0f) - 10);
+  EXPECT_TRUE(first) << "the death animation plays out first";
+  frames(30);
+  EXPECT_FALSE(first) << "a fresh level scene";
+  EXPECT_NE(engine.scene().find("CHARACTER"), nullptr);
+  EXPECT_EQ(content::run_tally::deaths(), before + 1);
+}
+
+}  // namespace
