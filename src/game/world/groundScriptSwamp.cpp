@@ -4,16 +4,6 @@
 #include "game/run/mainfile.h"
 #include "game/world/WorldStream.h"
 
-void groundScriptSwamp::start() {
-  mainscript.reset(worldstream::findController());
-  startRoutine(setUpdate());
-}
-
-engine::Routine groundScriptSwamp::setUpdate() {
-  layNext();
-  co_await engine::NextFrame{};
-}
-
 void groundScriptSwamp::layNext() {
   switch (stat) {
     case 0:
@@ -43,8 +33,4 @@ void groundScriptSwamp::layNext() {
       break;
   }
   engine::destroy(gameObject());
-}
-
-void groundScriptSwamp::holdLevel(bool hold) {
-  if (mainfile* controller = mainscript.get()) controller->upgradelevel = !hold;
 }

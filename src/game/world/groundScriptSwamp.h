@@ -4,14 +4,10 @@
 // piece, is lengthened by an extra gap piece and a further connecting piece.
 #include <array>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/GroundSelector.h"
 
-class mainfile;
-
-class groundScriptSwamp : public engine::Behaviour {
+class groundScriptSwamp : public GroundSelector {
  public:
   /// 0 level ground, 1 after a cliff start or an extra gap, 2 after a connecting piece that
   /// ends the cliff next, 3 after a connecting piece that lengthens it. Reset by the wood
@@ -24,13 +20,7 @@ class groundScriptSwamp : public engine::Behaviour {
   /// The extra gap piece that lengthens a cliff.
   engine::TemplatePtr cliffspace2;
   std::array<engine::TemplatePtr, 6> cliff2{};
-  engine::Ref<mainfile> mainscript;
-
- protected:
-  void start() override;
 
  private:
-  engine::Routine setUpdate();
-  void layNext();
-  void holdLevel(bool hold);
+  void layNext() override;
 };

@@ -9,13 +9,7 @@
 void groundscript::start() {
   groundsafelimit = 6;
   num += 1;
-  mainscript.reset(worldstream::findController());
-  startRoutine(setUpdate());
-}
-
-engine::Routine groundscript::setUpdate() {
-  layNext();
-  co_await engine::NextFrame{};
+  GroundSelector::start();
 }
 
 void groundscript::layNext() {
@@ -74,8 +68,4 @@ void groundscript::afterCliffEnd() {
   worldstream::lay(ordinary, gameObject());
   stat = 0;
   holdLevel(false);
-}
-
-void groundscript::holdLevel(bool hold) {
-  if (mainfile* controller = mainscript.get()) controller->upgradelevel = !hold;
 }

@@ -5,14 +5,10 @@
 // run is being laid, level changes are held back through the level controller.
 #include <array>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/GroundSelector.h"
 
-class mainfile;
-
-class groundscript : public engine::Behaviour {
+class groundscript : public GroundSelector {
  public:
   /// The sequence state: 0 level ground, 1 after a cliff start, 2 after the connecting piece,
   /// 3 after the end piece. The mountain and cliff obstacle spawners reset it when a level starts.
@@ -26,7 +22,6 @@ class groundscript : public engine::Behaviour {
   int x = 0;
   /// Selectors up to this count lay plain ground (set to 6 at start).
   int groundsafelimit = 0;
-  engine::Ref<mainfile> mainscript;
   engine::TemplatePtr ordinary;
   engine::TemplatePtr bidge;
   std::array<engine::TemplatePtr, 6> cliff1{};
@@ -41,9 +36,7 @@ class groundscript : public engine::Behaviour {
   void start() override;
 
  private:
-  engine::Routine setUpdate();
-  void layNext();
+  void layNext() override;
   void fromLevelGround();
   void afterCliffEnd();
-  void holdLevel(bool hold);
 };

@@ -4,16 +4,6 @@
 #include "game/run/mainfile.h"
 #include "game/world/WorldStream.h"
 
-void groundscriptWood::start() {
-  mainscript.reset(worldstream::findController());
-  startRoutine(setUpdate());
-}
-
-engine::Routine groundscriptWood::setUpdate() {
-  layNext();
-  co_await engine::NextFrame{};
-}
-
 void groundscriptWood::layNext() {
   switch (stat) {
     case 0:
@@ -39,8 +29,4 @@ void groundscriptWood::layNext() {
       break;
   }
   engine::destroy(gameObject());
-}
-
-void groundscriptWood::holdLevel(bool hold) {
-  if (mainfile* controller = mainscript.get()) controller->upgradelevel = !hold;
 }

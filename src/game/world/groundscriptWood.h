@@ -3,14 +3,10 @@
 // Wood cliffs are plain three-piece runs: start, connecting piece, end.
 #include <array>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/GroundSelector.h"
 
-class mainfile;
-
-class groundscriptWood : public engine::Behaviour {
+class groundscriptWood : public GroundSelector {
  public:
   /// 0 level ground, 1 after a cliff start, 2 after the connecting piece. Reset by the wood
   /// obstacle spawner when a level starts.
@@ -20,13 +16,7 @@ class groundscriptWood : public engine::Behaviour {
   std::array<engine::TemplatePtr, 6> orgrnd{};
   engine::TemplatePtr cliffcon;
   std::array<engine::TemplatePtr, 6> cliff2{};
-  engine::Ref<mainfile> mainscript;
-
- protected:
-  void start() override;
 
  private:
-  engine::Routine setUpdate();
-  void layNext();
-  void holdLevel(bool hold);
+  void layNext() override;
 };
