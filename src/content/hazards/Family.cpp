@@ -2,23 +2,6 @@
 
 #include "content/hazards/HazardPalette.h"
 
-namespace content::hazards {
-
-const char* familyName(Family family) {
-  switch (family) {
-    case Family::Mountain: return "mountain";
-    case Family::Cliff: return "cliff";
-    case Family::Fog: return "fog";
-    case Family::Swamp: return "swamp";
-    case Family::Wood: return "wood";
-    case Family::Pipeline: return "pipeline";
-    case Family::Cave: return "cave";
-  }
-  return "mountain";
-}
-
-}  // namespace content::hazards
-
 namespace content::palette::hazards {
 
 const Material& materialOf(content::hazards::Family family) {

@@ -193,7 +193,7 @@ void buildHazardRun(Scene& scene) {
 void buildHazardWorld(Scene& scene, Family family) {
   applyLayerTable();
   installBaseDressing();
-  const auto looks = static_cast<world::Family>(static_cast<int>(family));
+  const auto looks = worldFamily(family);
   const int level = static_cast<int>(family);
   scene.createObject("playerinfo").addComponent<playerinfo>();
   GameObject& camera = placeRunCamera(scene, static_cast<float>(level) * mainfile::milesPerLevel + 0.5f, level);
