@@ -7,7 +7,7 @@
 #include "game/hazards/bonusscript.h"
 #include "game/hazards/bonusscriptnormal.h"
 #include "game/hud/HudHooks.h"
-#include "game/hud/NumberText.h"
+#include "game/state/NumberText.h"
 #include "game/run/touchInputScript.h"
 #include "game/state/DataSaver.h"
 #include "game/state/playerinfo.h"

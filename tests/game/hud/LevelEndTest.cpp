@@ -3,7 +3,6 @@
 #include "HudFixture.h"
 #include "content/Layers.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/hud/NumberText.h"
 #include "game/hud/canvasInit.h"
 #include "game/hud/checkgamecomplete.h"
 
@@ -80,17 +79,6 @@ TEST_F(LevelEnd, TheCanvasIsCreatedBeforeAnythingStarts) {
   EXPECT_EQ(engine.scene().find("canvasInit"), nullptr);
 }
 
-TEST(NumberText, PointsInGeneralFormAndDistancesWithTwoDecimals) {
-  EXPECT_EQ(NumberText::general(0.0f), "0");
-  EXPECT_EQ(NumberText::general(62.5f), "62.5");
-  EXPECT_EQ(NumberText::general(250.0f), "250");
-  EXPECT_EQ(NumberText::general(211.9f), "211.9");
-  EXPECT_EQ(NumberText::general(0.1f), "0.1");
-  EXPECT_EQ(NumberText::general(1234567.0f), "1234567");
-  EXPECT_EQ(NumberText::general(12345678.0f), "1.234568e+07");
-  EXPECT_EQ(NumberText::twoDecimals(37.5f), "37.50");
-  EXPECT_EQ(NumberText::twoDecimals(0.0f), "0.00");
-}
 
 }  // namespace
 }  // namespace hud_test
