@@ -22,8 +22,15 @@ function(farwend_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE farwend_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  # Tests named Long* (a whole game, a soak) carry the label "long": see tests/support/LongRuns.h.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    TEST_FILTER "-*.Long*"
     PROPERTIES ENVIRONMENT "FARWEND_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    TEST_FILTER "*.Long*"
+    PROPERTIES ENVIRONMENT "FARWEND_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS long
     DISCOVERY_TIMEOUT 60)
 endfunction()
