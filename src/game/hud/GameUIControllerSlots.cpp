@@ -14,7 +14,7 @@ constexpr int kCharacterLayer = 0;
 constexpr int kSolidObstacleLayer = 19;
 
 /// Every boost lasts this long at upgrade level 0, one second more per level bought.
-constexpr float kBaseDuration = 6.0f;
+constexpr float kBaseDuration = static_cast<float>(BoostIndex::baseSeconds);
 constexpr float kMagnetRadius = 2.8f;
 constexpr float kMagnetIdleRadius = 0.4f;
 constexpr float kSpeedRunBonus = 2.5f;

@@ -16,4 +16,9 @@ inline constexpr int timedKinds = 6;
 /// Kinds that can be stocked (0..6): the length of GameData::stock.
 inline constexpr int stockKinds = 7;
 
+/// A timed boost lasts this many seconds, plus one for each duration level bought.
+inline constexpr int baseSeconds = 6;
+/// The store sells at most this many duration levels per kind.
+inline constexpr int maxDurationLevels = 5;
+
 }  // namespace BoostIndex
