@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/hud/GameUIController.h"
+#include "game/menus/poweruppanelscript.h"
 #include "game/run/touchInputScript.h"
 #include "game/state/BoostIndex.h"
 
@@ -166,21 +167,28 @@ void addProgress(GameObject& root, GameUIController& hud, int level) {
   icon(finish, hud_icons::flag(colours::ink));
 }
 
-/// Where the store's in-run stock row goes: one button per stock kind, using a unit of it.
-/// The store's panel behaviour shows the counts and closes up the empty kinds; until it is in
-/// the scene the row stays hidden.
+/// The in-run stock row: one button per stock kind with the number owned, using a unit of it.
+/// Its panel behaviour hides the kinds without stock and closes the row up to the left.
 void addStockPanel(GameObject& root, GameUIController& hud) {
   constexpr float kIcon = 84.0f;
-  GameObject& panel = box(root, "powerpanel", {0.5f, 1}, {0, -30}, {7 * (kIcon + 10.0f), kIcon});
+  constexpr float kStep = kIcon + 10.0f;
+  // Beside the health card, where the thumb that swipes can reach it.
+  GameObject& panel = box(root, "powerpanel", {0, 1}, {kMargin + 600.0f + 24.0f, -30}, {7 * kStep, kIcon});
+  auto& stockPanel = panel.addComponent<poweruppanelscript>();
   engine::Ref<GameUIController> controller(&hud);
   for (int i = 0; i < BoostIndex::stockKinds; ++i) {
-    const float x = -3.0f * (kIcon + 10.0f) + static_cast<float>(i) * (kIcon + 10.0f);
-    GameObject& button = box(panel, "stock " + std::to_string(i), {0.5f, 0.5f}, {x, 0}, {kIcon, kIcon});
+    const auto k = static_cast<std::size_t>(i);
+    const float x = static_cast<float>(i) * kStep;
+    GameObject& button = box(panel, "stock " + std::to_string(i), {0, 0.5f}, {x, 0}, {kIcon, kIcon});
     rounded(button, colours::card, 22);
     GameObject& glyph = filler(button, "icon", 16);
-    icon(glyph, i == BoostIndex::healthPack ? hud_icons::healthPack() : hud_icons::runIcons()[static_cast<std::size_t>(i)]);
-    GameObject& count = box(button, "count", {1, 0}, {-6, 4}, {40, 30});
-    label(count, "", 24, colours::ink, TextAlign::Right, true);
+    icon(glyph, i == BoostIndex::healthPack ? hud_icons::healthPack() : hud_icons::runIcons()[k]);
+    GameObject& badge = box(button, "count badge", {1, 0}, {4, -4}, {40, 34});
+    badge.getComponent<engine::RectTransform>()->setPivot({1, 0});
+    rounded(badge, colours::accent, 17).setRaycastTarget(false);
+    GameObject& count = filler(badge, "count");
+    stockPanel.stockNo[k].reset(&label(count, "", 24, colours::cardSolid, TextAlign::Center, true));
+    stockPanel.icons[k].reset(&button);
     button.addComponent<engine::Button>().onClick.addListener([controller, i] {
       if (!controller) return;
       if (i == BoostIndex::healthPack)
@@ -189,7 +197,6 @@ void addStockPanel(GameObject& root, GameUIController& hud) {
         controller->stockWithdraw(i);
     });
   }
-  panel.setActive(false);
   hud.powerpanel.reset(&panel);
 }
 

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "game/hud/HudHooks.h"
 #include "game/state/playerinfo.h"
 
 void poweruppanelscript::start() {
+  // The HUD tells the panel when a unit was used.
+  engine::Ref<poweruppanelscript> self(this);
+  HudHooks::stockPanelCheck = [self](int no) {
+    if (self) self->check(no);
+  };
   if (icons[0] && icons[1]) diff = icons[1]->transform().position().x - icons[0]->transform().position().x;
   for (int i = 0; i < BoostIndex::stockKinds; ++i) check(i);
 }

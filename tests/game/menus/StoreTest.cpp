@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/HudHooks.h"
 #include "game/menus/poweruppanelscript.h"
 #include "game/menus/storepanelscript.h"
 #include "game/state/AdHooks.h"
@@ -190,9 +191,9 @@ TEST_F(StockPanel, StartingStocksCloseUpToTheLeftAndTheLastUnitClosesTheRow) {
   EXPECT_NEAR(x(6), startX[2], 1e-3f);
   EXPECT_EQ(panel->stockNo[6]->text(), "4");
 
-  playerinfo::data.stock[2] = 1;
-  playerinfo::data.stock[2] -= 1;
-  panel->check(2);
+  playerinfo::data.stock[2] = 0;
+  ASSERT_TRUE(HudHooks::stockPanelCheck) << "the HUD's stock seam reaches the panel";
+  HudHooks::stockPanelCheck(2);
   EXPECT_FALSE(shown(2));
   EXPECT_NEAR(x(6), startX[1], 1e-3f) << "the icons after a spent kind move one place left";
   EXPECT_NEAR(x(1), startX[0], 1e-3f);
