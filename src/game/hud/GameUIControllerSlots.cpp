@@ -14,7 +14,6 @@ constexpr int kCharacterLayer = 0;
 constexpr int kSolidObstacleLayer = 19;
 
 /// Every boost lasts this long at upgrade level 0, one second more per level bought.
-constexpr float kBaseDuration = static_cast<float>(BoostIndex::baseSeconds);
 constexpr float kMagnetRadius = 2.8f;
 constexpr float kMagnetIdleRadius = 0.4f;
 constexpr float kSpeedRunBonus = 2.5f;
@@ -47,7 +46,7 @@ void GameUIController::generate(int no) {
   }
 
   const auto s = static_cast<std::size_t>(slot);
-  Power.duration[s] = static_cast<float>(playerinfo::data.duration[static_cast<std::size_t>(no)]) + kBaseDuration;
+  Power.duration[s] = static_cast<float>(BoostIndex::seconds(playerinfo::data.duration[static_cast<std::size_t>(no)]));
   Power.time[s] = globalTime;
   Power.isact[s] = true;
   Power.item[s] = no;

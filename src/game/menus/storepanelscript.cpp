@@ -53,11 +53,19 @@ void storepanelscript::check(int i) {
   }
   if (engine::GameObject* price = durationText[at(i)].get())
     if (auto* text = price->getComponent<engine::Text>()) text->setText(std::to_string(playerinfo::data.durationCost[at(i)]));
+  setText(durationInfo[at(i)], lengthLine(levels));
   engine::GameObject* row = duration[at(i)].get();
   if (!row) return;
   for (std::size_t k = 0; k < row->childCount() && static_cast<int>(k) < levels; ++k) {
     if (auto* pip = row->child(k).getComponent<engine::Image>()) pip->setColor(pip->color().withAlpha(kBoughtAlpha));
   }
+}
+
+std::string storepanelscript::lengthLine(int levels) {
+  const std::string lasts = "LASTS " + std::to_string(BoostIndex::seconds(levels)) + " s";
+  if (levels >= BoostIndex::maxDurationLevels) return lasts + "  \u00b7  FULLY UPGRADED";
+  const int gain = BoostIndex::seconds(levels + 1) - BoostIndex::seconds(levels);
+  return lasts + "  \u00b7  +" + std::to_string(gain) + " s PER LEVEL";
 }
 
 void storepanelscript::check2(int i) {

@@ -5,6 +5,7 @@
 // outcome in one message line, which stays until the next attempt, also across closing and
 // reopening, and keeps prices, level pips, stock counts and the points current.
 #include <array>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,9 @@ class storepanelscript : public engine::Behaviour {
   std::array<engine::Ref<engine::Text>, BoostIndex::stockKinds> stockNo;
   /// Per stock kind: the price of one unit.
   std::array<engine::Ref<engine::Text>, BoostIndex::stockKinds> stockVal;
+  /// Per timed boost kind: the line saying how long the boost lasts now and what a level adds
+  /// (optional; kept current by check).
+  std::array<engine::Ref<engine::Text>, BoostIndex::timedKinds> durationInfo;
   /// The message line.
   engine::Ref<engine::Text> ErrorText;
   /// The points available.
@@ -36,8 +40,8 @@ class storepanelscript : public engine::Behaviour {
   void PwrStock(int no);
   void errorUpdate(const std::string& msg);
   void scoreUpdate();
-  /// Refreshes the duration row of boost `i`: price, pips, and the buy button once all five
-  /// levels are bought.
+  /// Refreshes the duration row of boost `i`: price, pips, length, and the buy button once all
+  /// five levels are bought.
   void check(int i);
   /// Refreshes the stock entry of kind `i`: owned and price.
   void check2(int i);
@@ -46,6 +50,8 @@ class storepanelscript : public engine::Behaviour {
   static constexpr const char* kNoPoints = "NOT ENOUGH POINTS LEFT !";
   static constexpr const char* kNoSlots = "NO MORE SLOTS LEFT !";
   static constexpr const char* kSlotsLeft = " SLOTS LEFT !";
+  /// The length line: "LASTS 7 s · +1 s PER LEVEL" (or "· FULLY UPGRADED").
+  static std::string lengthLine(int levels);
   /// A bought level pip keeps its colour at this alpha.
   static constexpr float kBoughtAlpha = 0.8f;
 

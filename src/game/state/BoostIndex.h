@@ -16,8 +16,10 @@ inline constexpr int timedKinds = 6;
 /// Kinds that can be stocked (0..6): the length of GameData::stock.
 inline constexpr int stockKinds = 7;
 
-/// A timed boost lasts this many seconds, plus one for each duration level bought.
+/// A timed boost lasts this many seconds with no duration level bought.
 inline constexpr int baseSeconds = 6;
+/// How long a timed boost lasts with `levels` duration levels bought, in seconds.
+inline constexpr int seconds(int levels) { return baseSeconds + levels; }
 /// The store sells at most this many duration levels per kind.
 inline constexpr int maxDurationLevels = 5;
 

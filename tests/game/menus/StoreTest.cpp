@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "content/menu/StoreContent.h"
+#include "engine/ui/Button.h"
 #include "game/hud/HudHooks.h"
 #include "game/menus/poweruppanelscript.h"
 #include "game/menus/storepanelscript.h"
@@ -201,6 +203,39 @@ TEST_F(StockPanel, StartingStocksCloseUpToTheLeftAndTheLastUnitClosesTheRow) {
   panel->check(1);
   EXPECT_TRUE(shown(1));
   EXPECT_EQ(panel->stockNo[1]->text(), "2");
+}
+
+/// The menu's store content: every display is wired, and its buttons buy.
+class StoreContent : public testing_support::EngineTest {};
+
+TEST_F(StoreContent, EveryDisplayIsWiredAndTheButtonsBuy) {
+  object("playerinfo").addComponent<playerinfo>();
+  engine::GameObject& canvas = object("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  engine::GameObject& panel = object("store", &canvas);
+  panel.addComponent<engine::RectTransform>().stretch(0, 0, 0, 0);
+  content::fillStorePanel(panel);
+  frames(1);
+  auto* store = panel.getComponent<storepanelscript>();
+  ASSERT_NE(store, nullptr);
+  for (int i = 0; i < BoostIndex::timedKinds; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    EXPECT_TRUE(store->durationPlus[k] && store->durationText[k] && store->duration[k] && store->durationInfo[k]) << i;
+    EXPECT_EQ(store->duration[k]->childCount(), 5u);
+    EXPECT_NE(store->durationText[k]->getComponent<engine::Text>(), nullptr);
+  }
+  for (int i = 0; i < BoostIndex::stockKinds; ++i)
+    EXPECT_TRUE(store->stockNo[static_cast<std::size_t>(i)] && store->stockVal[static_cast<std::size_t>(i)]) << i;
+  ASSERT_TRUE(store->ErrorText && store->scoreText);
+  EXPECT_EQ(store->durationInfo[0]->text(), "LASTS 6 s  \u00b7  +1 s PER LEVEL");
+
+  playerinfo::data.score = 1000.0f;
+  auto* buy = store->durationPlus[BoostIndex::magnet]->getComponent<engine::Button>();
+  ASSERT_NE(buy, nullptr);
+  buy->onClick.invoke();
+  EXPECT_EQ(playerinfo::data.duration[BoostIndex::magnet], 1);
+  EXPECT_EQ(store->durationInfo[BoostIndex::magnet]->text(), "LASTS 7 s  \u00b7  +1 s PER LEVEL");
+  EXPECT_EQ(store->ErrorText->text(), "UPGRADE SUCCESSFULL !");
 }
 
 }  // namespace
