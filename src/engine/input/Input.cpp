@@ -21,10 +21,10 @@ Input::Input(Engine&) {}
 Input& Input::instance() { return Engine::current().system<Input>(); }
 int Input::touchCount() { return static_cast<int>(instance().touches().size()); }
 Touch Input::getTouch(int index) { return instance().touches().at(static_cast<std::size_t>(index)); }
-bool Input::getKey(Key key) { return instance().keys_.held(key); }
-bool Input::getKeyDown(Key key) { return instance().keys_.wentDown(key); }
-bool Input::getKeyUp(Key key) { return instance().keys_.wentUp(key); }
-bool Input::anyKeyDown() { return instance().keys_.anyWentDown(); }
+bool Input::getKey(Key key) { return !instance().modal_ && instance().keys_.held(key); }
+bool Input::getKeyDown(Key key) { return !instance().modal_ && instance().keys_.wentDown(key); }
+bool Input::getKeyUp(Key key) { return !instance().modal_ && instance().keys_.wentUp(key); }
+bool Input::anyKeyDown() { return !instance().modal_ && instance().keys_.anyWentDown(); }
 Vec2 Input::mousePosition() { return instance().mousePosition_; }
 
 // Widgets -------------------------------------------------------------------------------------
@@ -32,7 +32,7 @@ Vec2 Input::mousePosition() { return instance().mousePosition_; }
 bool Input::consumePress(int fingerId) { return touches_.claim(fingerId); }
 
 const Touch* Input::rawFirstTouch() const {
-  const auto& raw = touches_.raw();
+  const auto& raw = rawTouches();
   return raw.empty() ? nullptr : &raw.front();
 }
 
@@ -188,7 +188,7 @@ void Input::frameBegin(Engine& engine) {
   pointerQueue_.clear();
   keys_.beginFrame(keyQueue_);
   keyQueue_.clear();
-  if (const Touch* first = rawFirstTouch()) mousePosition_ = first->position;
+  if (!touches_.raw().empty()) mousePosition_ = touches_.raw().front().position;
 }
 
 }  // namespace engine

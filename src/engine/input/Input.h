@@ -55,14 +55,22 @@ class Input final : public System {
   static Vec2 mousePosition();
 
   /// The unclaimed touches of this frame.
-  const std::vector<Touch>& touches() const { return touches_.visible(); }
+  const std::vector<Touch>& touches() const { return modal_ ? kNoTouches : touches_.visible(); }
 
   // Widgets ---------------------------------------------------------------------------------
   /// Hides this finger from game code until it is lifted. False if no such finger is down.
   bool consumePress(int fingerId);
   bool isClaimed(int fingerId) const { return touches_.isClaimed(fingerId); }
   /// Every touch of this frame, claimed or not, in the order the fingers came down.
-  const std::vector<Touch>& rawTouches() const { return touches_.raw(); }
+  const std::vector<Touch>& rawTouches() const { return modal_ ? kNoTouches : touches_.raw(); }
+
+  // Modal screens ---------------------------------------------------------------------------
+  /// While a modal screen outside the game (an advertisement) covers the window, game code and
+  /// widgets see no touches and no keys; the modal screen reads the fingers through
+  /// modalTouches().
+  void setModal(bool on) { modal_ = on; }
+  bool modal() const { return modal_; }
+  const std::vector<Touch>& modalTouches() const { return touches_.raw(); }
   /// The first raw touch, or null when no finger is down.
   const Touch* rawFirstTouch() const;
 
@@ -113,6 +121,8 @@ class Input final : public System {
   void sdlFocusLost();
   void takeScriptedEvents(std::int64_t frame);
 
+  static inline const std::vector<Touch> kNoTouches{};
+  bool modal_ = false;
   TouchTracker touches_;
   KeyTracker keys_;
   std::vector<PointerEvent> pointerQueue_;

@@ -1,0 +1,15 @@
+#pragma once
+// A banner advertisement: made by the provider with a unit id, a size and a position; shown by
+// the provider once loaded; destroying the object takes it off the screen.
+#include "platform/ads/AdTypes.h"
+
+namespace ads {
+
+class BannerView {
+ public:
+  virtual ~BannerView() = default;
+  /// Asks for an advertisement to fill the banner.
+  virtual void load(const AdRequest& request) = 0;
+};
+
+}  // namespace ads
