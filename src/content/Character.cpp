@@ -74,7 +74,7 @@ GameObject& addAura(GameObject& root) {
 }
 
 GameObject& addMagnet(GameObject& root) {
-  GameObject& magnet = child(root, "magnet");
+  GameObject& magnet = child(root, "magnetArea");
   // A body of its own keeps its overlaps to itself: the character's pick-up handling hears
   // only what its own circles touch.
   magnet.addComponent<engine::Rigidbody>().setBodyType(engine::BodyType::Kinematic);
