@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/hud/HudWidgets.h"
 #include "content/menu/MenuIcons.h"
 #include "content/menu/MenuPalette.h"
@@ -45,7 +47,11 @@ engine::Button& iconButton(GameObject& parent, const std::string& name, Vec2 anc
   GameObject& text = filler(o, "caption");
   text.getComponent<engine::RectTransform>()->setOffsetMin({size.y * 0.26f + glyphSize, 0});
   const bool dark = fill.r + fill.g + fill.b > 1.6f;
-  label(text, caption, size.y * 0.4f, dark ? colours::cardSolid : colours::ink, engine::TextAlign::Center, true);
+  // A long caption gets a smaller font, so it keeps clear of the glyph (bold capitals run about
+  // 0.7 of their height wide).
+  const float room = size.x - size.y * 0.26f - glyphSize - 20.0f;
+  const float fontSize = std::min(size.y * 0.4f, room / (0.7f * static_cast<float>(std::max<std::size_t>(caption.size(), 1))));
+  label(text, caption, fontSize, dark ? colours::cardSolid : colours::ink, engine::TextAlign::Center, true);
   return button;
 }
 

@@ -125,6 +125,12 @@ UiSprite share(Color color) {
                        stroke({0.26f, 0.5f}, {0.74f, 0.78f}, 0.07f), stroke({0.26f, 0.5f}, {0.74f, 0.22f}, 0.07f)});
 }
 
+UiSprite link(Color color) {
+  return glyph(color, {rect(0.12f, 0.12f, 0.22f, 0.72f), rect(0.12f, 0.12f, 0.72f, 0.22f), rect(0.62f, 0.12f, 0.72f, 0.4f),
+                       rect(0.12f, 0.62f, 0.4f, 0.72f), stroke({0.42f, 0.42f}, {0.8f, 0.8f}, 0.1f),
+                       {{0.9f, 0.9f}, {0.52f, 0.9f}, {0.9f, 0.52f}}});
+}
+
 UiSprite star(Color color) {
   std::vector<Polygon> parts;
   const Vec2 c{0.5f, 0.48f};

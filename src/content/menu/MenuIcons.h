@@ -18,6 +18,8 @@ UiSprite note(engine::Color color);
 UiSprite speaker(engine::Color color);
 UiSprite vibrate(engine::Color color);
 UiSprite share(engine::Color color);
+/// An arrow leaving a box: a link out of the game.
+UiSprite link(engine::Color color);
 UiSprite star(engine::Color color);
 UiSprite sun(engine::Color color);
 

@@ -3,6 +3,7 @@
 #include "content/Layers.h"
 #include "content/hud/HudWidgets.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/MenuShowcase.h"
 #include "content/menu/MenuWorld.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
@@ -72,6 +73,9 @@ void buildMenuScene(Scene& scene) {
   menu::buildLoadingOverlay(root, loader);
 }
 
-void registerMenuScene(engine::SceneRegistry& registry) { registry.add(kMenuSceneIndex, "menu", buildMenuScene); }
+void registerMenuScene(engine::SceneRegistry& registry) {
+  registry.add(kMenuSceneIndex, "menu", buildMenuScene);
+  menu::registerMenuShowcases(registry);
+}
 
 }  // namespace content

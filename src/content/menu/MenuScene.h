@@ -11,6 +11,7 @@ namespace content {
 inline constexpr int kMenuSceneIndex = 0;
 
 void buildMenuScene(engine::Scene& scene);
+/// Registers the menu and its test scenes ("menu-levels", ...).
 void registerMenuScene(engine::SceneRegistry& registry);
 
 }  // namespace content

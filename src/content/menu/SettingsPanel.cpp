@@ -28,7 +28,7 @@ GameObject& toggleRow(GameObject& body, const std::string& name, Vec2 at, const 
   GameObject& mark = box(row, "icon", {0, 0.5f}, {26, 0}, {58, 58});
   icon(mark, glyph);
   GameObject& text = box(row, "caption", {0, 0.5f}, {106, 0}, {290, 60});
-  label(text, caption, 36, colours::ink, TextAlign::Left, true).setRaycastTarget(false);
+  label(text, caption, caption.size() > 10 ? 30.0f : 36.0f, colours::ink, TextAlign::Left, true).setRaycastTarget(false);
 
   GameObject& track = box(row, "switch", {1, 0.5f}, {-26, 0}, {150, 64});
   rounded(track, colours::off, 32).setRaycastTarget(false);
@@ -83,22 +83,22 @@ void brightnessRow(GameObject& body, MenuIUController& menu, Vec2 at) {
   menu.brightnessValueText.reset(&percentText);
 }
 
-void socialRow(GameObject& body, MenuIUController& menu) {
+/// Share and links, two by two below the brightness.
+void socialButtons(GameObject& body, MenuIUController& menu, float left, float top) {
   struct Link {
     const char* name;
     const char* caption;
     int p;
   };
   const Link links[] = {{"share", "SHARE", 2}, {"rate", "RATE", 3}, {"facebook", "FACEBOOK", 0}, {"twitter", "TWITTER", 1}};
-  const float width = 260.0f, gap = 24.0f;
+  const Vec2 size{(kRowWidth - 24.0f) / 2.0f, 96};
   for (int i = 0; i < 4; ++i) {
     const Link& link = links[i];
-    const Vec2 at{-(width + gap) * 1.5f + (width + gap) * static_cast<float>(i), 0};
+    const Vec2 at{left + static_cast<float>(i % 2) * (size.x + 24.0f), top - static_cast<float>(i / 2) * (size.y + 24.0f)};
     const int p = link.p;
     const UiSprite glyph = p == 2 ? menu_icons::share(colours::ink) : p == 3 ? menu_icons::star(colours::accent)
-                                                                              : menu_icons::chevronLeft(colours::ink);
-    iconButton(body, link.name, {0.5f, 0}, at, {width, 88}, glyph, link.caption, colours::row,
-               [&menu, p] { menu.socialButton(p); });
+                                                                              : menu_icons::link(colours::ink);
+    iconButton(body, link.name, {0, 1}, at, size, glyph, link.caption, colours::row, [&menu, p] { menu.socialButton(p); });
   }
 }
 
@@ -106,7 +106,7 @@ void socialRow(GameObject& body, MenuIUController& menu) {
 
 GameObject& buildSettingsPanel(GameObject& root, MenuIUController& menu) {
   GameObject* body = nullptr;
-  GameObject& panel = subPanel(root, "settingsPanel", "SETTINGS", menu, {1300, 820}, &body);
+  GameObject& panel = subPanel(root, "settingsPanel", "SETTINGS", menu, {1300, 620}, &body);
   const float left = 20.0f, right = 20.0f + kRowWidth + 60.0f;
   menu.music.reset(&toggleRow(*body, "musicToggle", {left, -10}, menu_icons::note(colours::accent), "MUSIC",
                               [&menu] { menu.sound(0); }));
@@ -115,7 +115,7 @@ GameObject& buildSettingsPanel(GameObject& root, MenuIUController& menu) {
   menu.vibration.reset(&toggleRow(*body, "vibrationToggle", {left, -10 - 2 * (kRowHeight + 24)},
                                   menu_icons::vibrate(colours::accent), "VIBRATION", [&menu] { menu.sound(2); }));
   brightnessRow(*body, menu, {right, -10});
-  socialRow(*body, menu);
+  socialButtons(*body, menu, right, -10 - 150 - 40);
   menu.settingsobj.reset(&panel);
   return panel;
 }
