@@ -23,7 +23,7 @@ void addTitle(GameObject& root) {
   GameObject& title = box(root, "title", {0.5f, 1}, {0, -58}, {1200, 170});
   label(title, "FARWEND", 150, colours::ink, TextAlign::Center, true);
   GameObject& tagline = box(root, "tagline", {0.5f, 1}, {0, -226}, {1200, 50});
-  label(tagline, "RUN AS FAR AS THE WORLD GOES", 34, colours::accent, TextAlign::Center, true);
+  label(tagline, "RUN AS FAR AS THE WORLD GOES", 34, colours::cardSolid, TextAlign::Center, true);
 }
 
 /// The best score; its first child carries the number, as the controller expects.
