@@ -93,7 +93,7 @@ void addFirstBrightness(GameObject& root, MenuIUController& menu) {
 void addScroller(GameObject& root, MenuIUController& menu) {
   GameObject& hint = box(root, "scroller", {1, 0.5f}, {0, 0}, {150, 480});
   hint.getComponent<engine::RectTransform>()->setPivot({1, 0.5f});
-  rounded(hint, colours::card, 40);
+  rounded(hint, colours::cardSolid, 40);
   hint.addComponent<menuslide>();
   GameObject& chevron = box(hint, "chevron", {0.5f, 1}, {-8, -24}, {70, 70});
   icon(chevron, menu_icons::chevronLeft(colours::accent));
