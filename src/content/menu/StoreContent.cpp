@@ -114,7 +114,7 @@ void addDurationRow(GameObject& col, storepanelscript& store, int kind) {
   engine::Button& buy = buyButton(row, "UPGRADE", [ref, kind] {
     if (ref) ref->PwrDuration(kind);
   });
-  buy.gameObject().getComponentInChildren<engine::Text>()->setFontSize(24);
+  if (auto* caption = buy.gameObject().getComponentInChildren<engine::Text>(true)) caption->setFontSize(24);
   store.durationPlus[k].reset(&buy.gameObject());
 }
 
