@@ -1,6 +1,7 @@
 #include "app/host/DeviceOverlays.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -23,7 +24,10 @@ DeviceOverlays::~DeviceOverlays() {
 }
 
 float DeviceOverlays::dimmingFor(float brightness) {
-  return (1.0f - kBrightnessFloor) * (1.0f - std::clamp(brightness, 0.0f, 1.0f));
+  // The light left grows with the square root of the setting, as the eye judges brightness:
+  // the first start's 0.6 dims the window a little, 0.3 clearly, 0 to the floor.
+  const float light = kBrightnessFloor + (1.0f - kBrightnessFloor) * std::sqrt(std::clamp(brightness, 0.0f, 1.0f));
+  return 1.0f - light;
 }
 
 void DeviceOverlays::setBrightness(float brightness) { brightness_ = std::clamp(brightness, 0.0f, 1.0f); }

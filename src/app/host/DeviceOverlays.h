@@ -2,8 +2,9 @@
 // What the desktop's device services draw over the game: the window's brightness as a dimming
 // layer over everything the game renders, and a short note (the "copied" toast of a share).
 //
-// Brightness 1 dims nothing; lower values darken the window evenly, down to a floor of light
-// at 0, so that the brightness slider itself stays visible and can be moved back up.
+// Brightness 1 dims nothing; lower values darken the window evenly (the light left grows with
+// the square root of the setting), down to a floor of light at 0, so that the brightness slider
+// itself stays visible and can be moved back up.
 #include <string>
 
 namespace engine {

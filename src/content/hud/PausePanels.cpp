@@ -27,6 +27,7 @@ using Hud = engine::Ref<GameUIController>;
 
 constexpr Vec2 kMainButton{520, 100};
 constexpr float kButtonStep = 122.0f;
+constexpr float kFirstButton = 160.0f;
 
 void panelTitle(GameObject& panel, const char* text, float width) {
   GameObject& title = box(panel, "title", {0.5f, 1}, {0, -84}, {width - 80.0f, 90});
@@ -39,26 +40,34 @@ engine::Button& secondary(GameObject& parent, const char* name, float y, const c
                     std::move(onClick));
 }
 
+/// A panel of the pause screen: a holder over the screen (what the navigation shows and hides,
+/// shadow and all) with its card.
+GameObject& panelCard(GameObject& screen, const char* name, Vec2 size, GameObject*& holder) {
+  holder = &filler(screen, name);
+  return card(*holder, "card", {0.5f, 0.5f}, {0, 20}, size, colours::cardSolid, 48);
+}
+
 /// The pause panel: resume, the settings, the run-end buttons, and the share and link row.
 GameObject& addPausePanel(GameObject& screen, Hud hud, engine::Ref<GameObject> settings) {
-  GameObject& panel = card(screen, "pause panel", {0.5f, 0.5f}, {0, 20}, {700, 840}, colours::cardSolid, 48);
+  GameObject* holder = nullptr;
+  GameObject& panel = panelCard(screen, "pause panel", {700, 840}, holder);
   panelTitle(panel, "PAUSED", 700);
-  engine::Ref<GameObject> self(&panel);
-  auto& focus = panel.addComponent<KeyFocus>();
+  engine::Ref<GameObject> self(holder);
+  auto& focus = holder->addComponent<KeyFocus>();
   auto add = [&](engine::Button& b) { focus.controls.emplace_back(&b); };
 
-  add(pillButton(panel, "resume", {0.5f, 0.5f}, {0, 190}, kMainButton, "RESUME", [hud] {
+  add(pillButton(panel, "resume", {0.5f, 0.5f}, {0, kFirstButton}, kMainButton, "RESUME", [hud] {
     if (hud) hud->pauseBack();
   }));
-  add(secondary(panel, "settings", 190 - kButtonStep, "SETTINGS", [hud, self, settings] {
+  add(secondary(panel, "settings", kFirstButton - kButtonStep, "SETTINGS", [hud, self, settings] {
     if (!hud) return;
     hud->settingsFrom(self.get());
     hud->settingsTo(settings.get());
   }));
-  add(secondary(panel, "restart", 190 - 2 * kButtonStep, "RESTART", [hud] {
+  add(secondary(panel, "restart", kFirstButton - 2 * kButtonStep, "RESTART", [hud] {
     if (hud) hud->pauseRestart();
   }));
-  add(secondary(panel, "main menu", 190 - 3 * kButtonStep, "MAIN MENU", [hud] {
+  add(secondary(panel, "main menu", kFirstButton - 3 * kButtonStep, "MAIN MENU", [hud] {
     if (hud) hud->pauseMainMenu();
   }));
 
@@ -77,7 +86,7 @@ GameObject& addPausePanel(GameObject& screen, Hud hud, engine::Ref<GameObject> s
                      if (hud) hud->socialButton(p);
                    }));
   }
-  return panel;
+  return *holder;
 }
 
 /// One settings row: its caption, and an ON / OFF switch whose "on" face is the indicator the
@@ -151,27 +160,28 @@ engine::Slider& brightnessRow(GameObject& panel, GameUIController& hud, float y)
 }
 
 GameObject& addSettingsPanel(GameObject& screen, GameUIController& hud) {
-  GameObject& panel = card(screen, "settings", {0.5f, 0.5f}, {0, 20}, {820, 840}, colours::cardSolid, 48);
+  GameObject* holder = nullptr;
+  GameObject& panel = panelCard(screen, "settings", {820, 880}, holder);
   panelTitle(panel, "SETTINGS", 820);
   Hud ref(&hud);
-  engine::Ref<GameObject> self(&panel);
-  auto& focus = panel.addComponent<KeyFocus>();
+  engine::Ref<GameObject> self(holder);
+  auto& focus = holder->addComponent<KeyFocus>();
   auto add = [&](engine::Selectable& s) { focus.controls.emplace_back(&s); };
-  add(toggleRow(panel, "music", "MUSIC", -220, hud.music, [ref] {
+  add(toggleRow(panel, "music", "MUSIC", -170, hud.music, [ref] {
     if (ref) ref->sound(0);
   }));
-  add(toggleRow(panel, "sound effects", "SOUND EFFECTS", -334, hud.efx, [ref] {
+  add(toggleRow(panel, "sound effects", "SOUND EFFECTS", -284, hud.efx, [ref] {
     if (ref) ref->sound(1);
   }));
-  add(toggleRow(panel, "vibration", "VIBRATION", -448, hud.vibration, [ref] {
+  add(toggleRow(panel, "vibration", "VIBRATION", -398, hud.vibration, [ref] {
     if (ref) ref->vibrationcheck();
   }));
-  add(brightnessRow(panel, hud, -562));
-  add(pillButton(panel, "back", {0.5f, 0}, {0, 64}, kMainButton, "BACK", [ref, self] {
+  add(brightnessRow(panel, hud, -512));
+  add(pillButton(panel, "back", {0.5f, 0}, {0, 60}, kMainButton, "BACK", [ref, self] {
     if (ref) ref->settingsBack(self.get());
   }));
-  panel.setActive(false);
-  return panel;
+  holder->setActive(false);
+  return *holder;
 }
 
 }  // namespace

@@ -44,14 +44,15 @@ constexpr float kSlotGap = 14.0f;
 /// The points card stands left of the pause button in the top right corner.
 constexpr float kPointsRight = 36.0f + 92.0f + 20.0f;
 
-/// A band round the screen's edge, `depth` of the width (and proportionally of the height) deep.
+/// A band round the screen's edge, `depth` of the width (and proportionally of the height) deep:
+/// full-width strips at the top and bottom and the sides between them, so no seams run across.
 void frameBand(Image& image, float depth) {
   const float dx = depth;
   const float dy = depth * 16.0f / 9.0f;
-  image.setPolygon({{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f - dx, 1.0f - dy}, {dx, 1.0f - dy}});
-  image.addPolygon({{0.0f, 0.0f}, {dx, dy}, {1.0f - dx, dy}, {1.0f, 0.0f}});
-  image.addPolygon({{0.0f, 0.0f}, {0.0f, 1.0f}, {dx, 1.0f - dy}, {dx, dy}});
-  image.addPolygon({{1.0f, 0.0f}, {1.0f - dx, dy}, {1.0f - dx, 1.0f - dy}, {1.0f, 1.0f}});
+  image.setPolygon({{0.0f, 1.0f - dy}, {1.0f, 1.0f - dy}, {1.0f, 1.0f}, {0.0f, 1.0f}});
+  image.addPolygon({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, dy}, {0.0f, dy}});
+  image.addPolygon({{0.0f, dy}, {dx, dy}, {dx, 1.0f - dy}, {0.0f, 1.0f - dy}});
+  image.addPolygon({{1.0f - dx, dy}, {1.0f, dy}, {1.0f, 1.0f - dy}, {1.0f - dx, 1.0f - dy}});
 }
 
 /// The red vignette round the screen: its opacity is the HUD's health warning. The overlay's
@@ -69,9 +70,10 @@ void addHealthOverlay(GameObject& root, GameUIController& hud) {
     const float t = static_cast<float>(i + 1) / static_cast<float>(kShades);
     GameObject& band = filler(overlay, "shade " + std::to_string(i));
     Image& image = band.addComponent<Image>(colours::warningRed.withAlpha(0.0f));
-    frameBand(image, 0.004f + 0.07f * t);
+    frameBand(image, 0.004f + 0.075f * t);
     image.setRaycastTarget(false);
-    shades.shades.push_back({engine::Ref<Image>(&image), 0.16f});
+    // Strong near the edge, next to nothing at the inner end: the red has no inner edge.
+    shades.shades.push_back({engine::Ref<Image>(&image), 0.02f + 0.2f * (1.0f - t) * (1.0f - t)});
   }
   auto& group = overlay.addComponent<engine::CanvasGroup>();
   group.setAlpha(0.0f);
@@ -142,8 +144,9 @@ void addPoints(GameObject& root, GameUIController& hud) {
 
   // The badge pops up beside the points when a boost or a bonus is picked up, on a dark disc so
   // that it reads over a pale sky.
-  GameObject& badge = box(root, "badge", {1, 1}, {-kPointsRight - 380.0f - 22.0f, -18.0f}, {86, 86});
-  badge.addComponent<Backing>(colours::cardSolid.withAlpha(0.92f), 12.0f, 0.0f, true);
+  GameObject& badge = box(root, "badge", {1, 1}, {-kPointsRight - 380.0f - 30.0f, -26.0f}, {76, 76});
+  badge.addComponent<Backing>(colours::cardSolid, 16.0f, 0.0f, true);
+  badge.addComponent<Backing>(colours::ink, 10.0f, 0.0f, true);
   badge.addComponent<Image>().setRaycastTarget(false);
   hud_icons::runIcons()[4].applyTo(*badge.getComponent<Image>());
   badge.transform().setLocalScale({0.0f, 0.0f});
@@ -164,7 +167,7 @@ void addProgress(GameObject& root, GameUIController& hud, int level) {
 
   // A light track that the run so far fills, and a white runner at the front of the fill.
   GameObject& bar = box(panel, "bar", {0.5f, 0}, {0, 20}, {kWidth, 26});
-  rounded(bar, colours::cardEdge, 13);
+  rounded(bar, colours::progressTrack, 13);
   GameObject& done = filler(bar, "done", 3);
   Image& doneFill = rounded(done, colours::accentDeep, 10);
   doneFill.setFillMethod(engine::FillMethod::Horizontal);
