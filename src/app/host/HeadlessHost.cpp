@@ -106,7 +106,7 @@ std::string HeadlessHost::reportJson() const {
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
   }
-  if (report_.windowBrightness) j["window_brightness"] = *report_.windowBrightness;
+  if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;

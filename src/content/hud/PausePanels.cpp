@@ -26,8 +26,8 @@ namespace colours = palette::hud;
 using Hud = engine::Ref<GameUIController>;
 
 constexpr Vec2 kMainButton{520, 100};
-constexpr float kButtonStep = 122.0f;
-constexpr float kFirstButton = 160.0f;
+constexpr float kButtonStep = 116.0f;
+constexpr float kFirstButton = 172.0f;
 
 void panelTitle(GameObject& panel, const char* text, float width) {
   GameObject& title = box(panel, "title", {0.5f, 1}, {0, -84}, {width - 80.0f, 90});
@@ -80,8 +80,8 @@ GameObject& addPausePanel(GameObject& screen, Hud hud, engine::Ref<GameObject> s
   constexpr Social kSocial[] = {{"facebook", "FACEBOOK", 0}, {"twitter", "TWITTER", 1}, {"share", "SHARE", 2}};
   for (int i = 0; i < 3; ++i) {
     const Social& s = kSocial[i];
-    const float x = static_cast<float>(i - 1) * 206.0f;
-    add(pillButton(panel, s.name, {0.5f, 0}, {x, 70}, {190, 64}, s.caption, colours::track, colours::muted,
+    const float x = static_cast<float>(i - 1) * 214.0f;
+    add(pillButton(panel, s.name, {0.5f, 0}, {x, 44}, {204, 64}, s.caption, colours::track, colours::muted,
                    [hud, p = s.p] {
                      if (hud) hud->socialButton(p);
                    }));

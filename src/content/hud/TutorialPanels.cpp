@@ -84,7 +84,7 @@ GameObject& addPanel(GameObject& tutorial, int index, engine::Ref<tutorScript> t
   rounded(art, colours::cardEdge, 130).setRaycastTarget(false);
   illustrate(art, index);
 
-  GameObject& title = box(sheet, "title", {0, 1}, {380, -70}, {640, 80});
+  GameObject& title = box(sheet, "title", {0, 1}, {380, -70}, {600, 80});
   title.getComponent<engine::RectTransform>()->setPivot({0, 0.5f});
   fittedLabel(title, text.title, 54, colours::accent, engine::TextAlign::Left, true);
   GameObject& body = box(sheet, "body", {0, 1}, {380, -250}, {620, 240});
