@@ -8,6 +8,7 @@
 #include "content/levels/LevelRestart.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/RunTally.h"
+#include "content/menu/MenuScene.h"
 #include "engine/core/Engine.h"
 #include "game/hud/GameUIController.h"
 #include "game/run/charscript.h"
@@ -21,11 +22,11 @@ void registerScenes(engine::Engine& engine) {
   hazards::installBaseDressing();
   installLevelRestart();
   registerTestScenes(engine.scenes());
+  registerMenuScene(engine.scenes());
   registerLevelScenes(engine.scenes());
 }
 
-// Until the main menu exists, a plain start opens the first level.
-int firstSceneIndex() { return levelSceneIndex(0); }
+int firstSceneIndex() { return kMenuSceneIndex; }
 
 std::vector<std::pair<std::string, double>> runFigures() {
   std::vector<std::pair<std::string, double>> figures;

@@ -1,5 +1,7 @@
 #include "app/host/Autoplay.h"
 
+#include "app/host/AutoplayTapper.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -44,7 +46,22 @@ void Autoplay::frameBegin(engine::Engine& engine) {
     return;
   }
   panelSeenAt_ = -1;
+  if (pressPlayInMenu(engine, frame)) return;
   if (frame % kLookEvery == 0) play(engine, frame);
+}
+
+bool Autoplay::pressPlayInMenu(engine::Engine& engine, std::int64_t frame) {
+  if (engine.scene().name() != "menu") {
+    menuSeenAt_ = -1;
+    return false;
+  }
+  if (menuSeenAt_ < 0) menuSeenAt_ = frame;
+  if (frame - menuSeenAt_ < kReadingFrames || frame < fingerFreeAt_) return true;
+  if (auto lifted = AutoplayTapper::tap(engine, "play", frame)) {
+    fingerFreeAt_ = *lifted + 1;
+    ++tally_.taps;
+  }
+  return true;
 }
 
 bool Autoplay::readTutorial(engine::Engine& engine, std::int64_t frame) {

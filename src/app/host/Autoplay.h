@@ -45,6 +45,8 @@ class Autoplay final : public engine::System {
  private:
   /// Taps the button of a tutorial panel on screen; true while one is shown.
   bool readTutorial(engine::Engine& engine, std::int64_t frame);
+  /// In the menu: looks for a moment, then taps play; true while the menu is open.
+  bool pressPlayInMenu(engine::Engine& engine, std::int64_t frame);
   void play(engine::Engine& engine, std::int64_t frame);
   void swipe(engine::Engine& engine, std::int64_t frame, autoplay::Swipe direction);
   void noteWhatIsMet(const autoplay::Sight& sight);
@@ -53,6 +55,7 @@ class Autoplay final : public engine::System {
   Tally tally_;
   std::int64_t fingerFreeAt_ = 0;
   std::int64_t panelSeenAt_ = -1;
+  std::int64_t menuSeenAt_ = -1;
   bool secondJumpLeft_ = false;
   engine::Ref<engine::GameObject> runner_;
   std::vector<engine::Ref<engine::Collider>> met_;

@@ -82,7 +82,7 @@ bool DesktopHost::openWindow(engine::Engine& engine) {
               << "' video driver). Run with --headless to play without a window.\n";
     return false;
   }
-  window_ = SDL_CreateWindow("Farwend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+  window_ = SDL_CreateWindow("Farwend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth, options_.windowHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   if (!window_) {
     std::cerr << "farwend: cannot open a window (" << SDL_GetError()

@@ -60,6 +60,7 @@ int HeadlessHost::run(engine::Engine& engine) {
   report_.objectsAliveMax = engine.peakObjectsAlive();
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
+  report_.scene = engine.scene().name();
   if (const Autoplay* player = engine.findSystem<Autoplay>()) {
     report_.autoplayed = true;
     report_.autoplayJumps = player->tally().jumps;
@@ -92,6 +93,7 @@ int HeadlessHost::screenshotOutcome(engine::Engine& engine) {
 
 std::string HeadlessHost::reportJson() const {
   nlohmann::ordered_json j;
+  j["scene"] = report_.scene;
   j["frames"] = report_.frames;
   j["game_seconds"] = std::round(report_.gameSeconds * 1000.0) / 1000.0;
   j["wall_seconds"] = std::round(report_.wallSeconds * 1000.0) / 1000.0;

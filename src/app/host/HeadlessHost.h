@@ -21,6 +21,8 @@ struct RunReport {
   std::size_t objectsAliveMax = 0;
   std::size_t objectsAliveEnd = 0;
   long peakMemoryKb = 0;
+  /// The scene open at the end ("menu", "level-0", ...).
+  std::string scene;
   /// Swipes and taps of the autoplay player, when it played.
   bool autoplayed = false;
   int autoplayJumps = 0;

@@ -1,6 +1,7 @@
 #include "app/host/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #ifndef FARWEND_VERSION
@@ -28,6 +29,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   cli.add_option("--save-info", o.saveInfo, "Print the record in a save file as JSON, then exit");
   cli.add_option("--save-new", o.saveNew, "Write a new record to a save file, then exit");
   cli.add_flag("--verbose", o.verbose, "Print the game's debug lines to stderr");
+  std::string window;
+  cli.add_option("--window", window, "Desktop: the window's size at start, WIDTHxHEIGHT (default 1280x720)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -43,6 +46,19 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     result.status = ParseStatus::Exit;
     result.exitCode = 2;
     return result;
+  }
+  if (!window.empty()) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 320 || h < 180 || w > 16384 ||
+        h > 16384) {
+      std::cerr << "farwend: --window wants WIDTHxHEIGHT, at least 320x180 (got '" << window << "')\n";
+      result.status = ParseStatus::Exit;
+      result.exitCode = 2;
+      return result;
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
   }
   if (!o.scene.empty() && o.level) {
     std::cerr << "farwend: --scene and --level cannot be used together\n\n" << cli.help();

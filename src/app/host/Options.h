@@ -19,6 +19,9 @@ struct Options {
   std::string saveNew;
   bool verbose = false;
   bool listScenes = false;
+  /// Desktop: the window's size at start, pixels.
+  int windowWidth = 1280;
+  int windowHeight = 720;
 };
 
 enum class ParseStatus { Run, Exit };

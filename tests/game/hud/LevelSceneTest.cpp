@@ -52,8 +52,7 @@ class LevelScene : public testing_support::EngineTest {
   }
 };
 
-TEST_F(LevelScene, APlainStartOpensLevelZeroWithEveryObjectTheRunFindsByName) {
-  EXPECT_EQ(content::firstSceneIndex(), content::levelSceneIndex(0));
+TEST_F(LevelScene, LevelZeroHoldsEveryObjectTheRunFindsByName) {
   open();
   engine::GameObject& camera = found("Main Camera");
   ASSERT_GT(camera.childCount(), 0u);
