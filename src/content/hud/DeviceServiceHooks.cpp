@@ -4,6 +4,7 @@
 
 #include "game/hud/BrightnessControl.h"
 #include "game/hud/HudHooks.h"
+#include "game/menus/MenuHooks.h"
 #include "game/run/Vibration.h"
 #include "game/services/BrightnessController.h"
 #include "game/services/SocialButtons.h"
@@ -37,6 +38,7 @@ void installDeviceServiceHooks() {
   };
   Vibration::create = []() -> std::unique_ptr<Vibration> { return std::make_unique<DeviceVibration>(); };
   HudHooks::socialButton = [](int p) { SocialButtons::press(p, SocialButtons::From::RunHud); };
+  MenuHooks::socialButton = [](int p) { SocialButtons::press(p, SocialButtons::From::MainMenu); };
 }
 
 }  // namespace content
