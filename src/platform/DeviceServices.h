@@ -28,8 +28,13 @@ struct DeviceResult {
 /// Something that can make the device (or a game controller in the player's hands) vibrate.
 class Vibrator {
  public:
+  /// How long the platform's own short vibration lasts where it has none of its own.
+  static constexpr std::int64_t defaultShortMilliseconds = 250;
+
   virtual ~Vibrator() = default;
   virtual DeviceResult vibrate(std::int64_t milliseconds) = 0;
+  /// The platform's own short vibration.
+  virtual DeviceResult vibrateDefault() { return vibrate(defaultShortMilliseconds); }
 };
 
 class DeviceServices {

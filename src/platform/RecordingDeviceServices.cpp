@@ -40,6 +40,11 @@ DeviceResult RecordingDeviceServices::shareText(const std::string& subject, cons
   return DeviceResult::done();
 }
 
+DeviceResult RecordingDeviceServices::vibrateDefault() {
+  ++defaultVibrations;
+  return DeviceResult::done();
+}
+
 std::optional<float> RecordingDeviceServices::windowBrightness() const {
   if (brightnessSet.empty()) return std::nullopt;
   return brightnessSet.back();

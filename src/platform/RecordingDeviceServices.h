@@ -34,6 +34,8 @@ class RecordingDeviceServices : public DeviceServices, private Vibrator {
   // What was asked, in order ------------------------------------------------------------------
   std::vector<float> brightnessSet;
   std::vector<std::int64_t> vibrations;
+  /// The platform's own short vibrations asked for.
+  int defaultVibrations = 0;
   std::vector<std::string> linksOpened;
   std::vector<Share> shares;
   /// The window brightness last applied, if any.
@@ -50,6 +52,7 @@ class RecordingDeviceServices : public DeviceServices, private Vibrator {
 
  private:
   DeviceResult vibrate(std::int64_t milliseconds) override;
+  DeviceResult vibrateDefault() override;
 
   std::deque<std::function<void()>> uiWork_;
 };

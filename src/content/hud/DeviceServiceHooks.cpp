@@ -37,6 +37,7 @@ void installDeviceServiceHooks() {
     return std::make_unique<HudBrightness>(slider, text);
   };
   Vibration::create = []() -> std::unique_ptr<Vibration> { return std::make_unique<DeviceVibration>(); };
+  Vibration::defaultShort = [] { VibrationController().VibrateDefault(); };
   HudHooks::socialButton = [](int p) { SocialButtons::press(p, SocialButtons::From::RunHud); };
   MenuHooks::socialButton = [](int p) { SocialButtons::press(p, SocialButtons::From::MainMenu); };
 }

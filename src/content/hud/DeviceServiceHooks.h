@@ -3,7 +3,7 @@
 // the menu, the character's vibration, and the share and link buttons of both screens.
 namespace content {
 
-/// Fills BrightnessControl::create, Vibration::create and the social buttons' hooks
+/// Fills BrightnessControl::create, Vibration::create and defaultShort, and the social buttons' hooks
 /// (HudHooks, MenuHooks); idempotent.
 void installDeviceServiceHooks();
 

@@ -11,3 +11,9 @@ void VibrationController::Vibrate(long milliseconds) {
   // A desktop without a controller that rumbles drops every request: a debug line is enough.
   if (!result.ok) engine::Log::debug("vibration dropped: " + result.error);
 }
+
+void VibrationController::VibrateDefault() {
+  if (!Vibrator) return;
+  platform::DeviceResult result = Vibrator->vibrateDefault();
+  if (!result.ok) engine::Log::debug("vibration dropped: " + result.error);
+}

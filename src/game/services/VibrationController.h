@@ -15,6 +15,8 @@ class VibrationController {
 
   /// Vibrates for `milliseconds` when there is a vibrator; a failure is logged (debug).
   void Vibrate(long milliseconds);
+  /// The platform's own short vibration, when there is a vibrator.
+  void VibrateDefault();
 
   bool hasVibrator() const { return Vibrator != nullptr; }
 

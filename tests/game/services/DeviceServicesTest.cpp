@@ -128,11 +128,15 @@ TEST_F(DeviceServicesTest, PercentTextsRoundToWholeNumbersWithABlankBeforeTheSig
 TEST_F(DeviceServicesTest, VibrationReachesTheVibratorAndIsDroppedWithoutOne) {
   VibrationController().Vibrate(100);
   EXPECT_EQ(device->vibrations, std::vector<std::int64_t>{100});
+  VibrationController().VibrateDefault();
+  EXPECT_EQ(device->defaultVibrations, 1);
   device->vibratorMissing = true;
   VibrationController without;
   EXPECT_FALSE(without.hasVibrator());
   without.Vibrate(100);
+  without.VibrateDefault();
   EXPECT_EQ(device->vibrations.size(), 1u);
+  EXPECT_EQ(device->defaultVibrations, 1);
 }
 
 TEST_F(DeviceServicesTest, SocialButtonsOpenTheLinksAndShareTheScreensOwnTexts) {
