@@ -4,7 +4,8 @@
 // character's seams.
 namespace content {
 
-/// Installs the pick-up behaviour maker and the device-service hooks (idempotent); called when the scenes are registered.
+/// Installs the pick-up behaviour maker and the device-service hooks (idempotent); called when
+/// the scenes are registered.
 void installHudBehaviours();
 
 }  // namespace content

@@ -110,7 +110,8 @@ void addHealth(GameObject& root, GameUIController& hud) {
   bar.setFillMethod(engine::FillMethod::Horizontal);
   bar.setRaycastTarget(false);
   // The bar's colour follows the health also while time stands still (tutorial, pause).
-  fill.addComponent<engine::Animator>(hud_animations::healthBar()).setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  auto& colour = fill.addComponent<engine::Animator>(hud_animations::healthBar());
+  colour.setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
   hud.helathbar.reset(&bar);
 }
 
