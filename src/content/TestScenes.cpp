@@ -3,6 +3,7 @@
 #include "content/RenderDemoScene.h"
 #include "content/RunTestScene.h"
 #include "content/hazards/HazardTestScenes.h"
+#include "content/hud/HudTestScenes.h"
 #include "content/UiDemoScene.h"
 #include "content/world/WorldTestScenes.h"
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,7 @@ void registerTestScenes(engine::SceneRegistry& registry) {
   registerRunTestScene(registry);
   registerWorldTestScenes(registry);
   registerHazardTestScenes(registry);
+  registerHudTestScenes(registry);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "platform/DesktopDeviceServices.h"
 
 namespace app {
 namespace {
@@ -37,6 +38,8 @@ bool hasRealDisplay() {
 }  // namespace
 
 DesktopHost::~DesktopHost() {
+  if (devices_) platform::DeviceServices::install(nullptr);
+  devices_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
 }
@@ -98,7 +101,20 @@ bool DesktopHost::openWindow(engine::Engine& engine) {
   if (SDL_GetRendererInfo(SDL_GetRenderer(window_), &info) == 0 && info.name) driverName_ = info.name;
   refreshViewport(engine);
   engine.system<engine::AudioSystem>().useMixerDevice();
+  // Controllers are a bonus: without them (or their subsystem) the keys and the mouse remain.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    engine::Log::warning(std::string("no game controller support (") + SDL_GetError() + ")");
+  installDeviceServices(engine);
   return true;
+}
+
+void DesktopHost::installDeviceServices(engine::Engine& engine) {
+  overlays_ = std::make_unique<DeviceOverlays>(engine);
+  platform::DesktopDeviceServices::Hooks hooks;
+  hooks.dimWindow = [overlays = overlays_.get()](float brightness) { overlays->setBrightness(brightness); };
+  hooks.toast = [overlays = overlays_.get()](const std::string& note) { overlays->toast(note); };
+  devices_ = std::make_shared<platform::DesktopDeviceServices>(engine, std::move(hooks));
+  platform::DeviceServices::install(devices_);
 }
 
 void DesktopHost::shutDown(engine::Engine& engine) {
@@ -109,6 +125,9 @@ void DesktopHost::shutDown(engine::Engine& engine) {
                       std::to_string(time.realtimeSinceStartup) + " s (" + driverName_ + ", " +
                       (sleepPacing_ ? "paced by sleeping" : "paced by vsync") + ")");
   }
+  platform::DeviceServices::install(nullptr);
+  devices_.reset();
+  overlays_.reset();
   // Textures and the SDL renderer belong to the window: they go before it.
   engine.system<engine::Renderer>().releaseTarget();
   if (window_) SDL_DestroyWindow(window_);
@@ -124,6 +143,12 @@ bool DesktopHost::pumpEvents(engine::Engine& engine) {
       case SDL_WINDOWEVENT: handleWindowEvent(engine, event.window); break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (devices_) devices_->controllerAdded(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (devices_) devices_->controllerRemoved(event.cdevice.which);
         break;
       default: break;
     }

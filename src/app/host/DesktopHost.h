@@ -2,17 +2,24 @@
 // Runs the game in a resizable landscape window: SDL events to the input service, the world and
 // the overlays letterboxed to 16:9, F11 for full screen, frames paced near 60 per second (by
 // vsync, or by sleeping where vsync is not there, as under Xvfb), focus and minimise passed to
-// the game, sound through the mixer. Closing the window runs the application-quit callbacks.
+// the game, sound through the mixer, game controllers as keys and as the rumble device, and the
+// desktop's device services (the window's brightness as a dimming layer, links, the clipboard).
+// Closing the window runs the application-quit callbacks.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "app/host/DeviceOverlays.h"
 #include "app/host/Options.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 class Engine;
+}
+namespace platform {
+class DesktopDeviceServices;
 }
 
 namespace app {
@@ -38,6 +45,8 @@ class DesktopHost {
   /// Handles every pending event; false once the window was closed.
   bool pumpEvents(engine::Engine& engine);
   void handleWindowEvent(engine::Engine& engine, const SDL_WindowEvent& e);
+  /// Installs the desktop's device services, drawing through the overlays.
+  void installDeviceServices(engine::Engine& engine);
   void toggleFullscreen();
   /// Reads the drawable size, letterboxes it and tells the screen and the input service.
   void refreshViewport(engine::Engine& engine);
@@ -51,6 +60,8 @@ class DesktopHost {
 
   const Options& options_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<DeviceOverlays> overlays_;
+  std::shared_ptr<platform::DesktopDeviceServices> devices_;
   bool sdlStarted_ = false;
   engine::PixelRect viewport_{};
   float pixelScale_ = 1.0f;  ///< drawable pixels per window coordinate

@@ -9,10 +9,12 @@
 #include <iostream>
 
 #include "app/host/Autoplay.h"
+#include "app/host/DeviceOverlays.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "platform/RecordingDeviceServices.h"
 
 namespace app {
 
@@ -31,6 +33,15 @@ int HeadlessHost::run(engine::Engine& engine) {
   const bool shooting = !options_.screenshot.empty() && prepareScreenshot(engine);
   if (!options_.screenshot.empty() && !shooting) return 1;
   if (shooting) frames = std::max(frames, shotFrame);
+  // Nothing reaches the system headless: the device services record, and a screenshot shows the
+  // window's brightness as the desktop draws it.
+  auto devices = std::make_shared<platform::RecordingDeviceServices>();
+  std::unique_ptr<DeviceOverlays> overlays;
+  if (shooting) {
+    overlays = std::make_unique<DeviceOverlays>(engine);
+    devices->onBrightness = [layer = overlays.get()](float brightness) { layer->setBrightness(brightness); };
+  }
+  platform::DeviceServices::install(devices);
 
   int code = 0;
   for (long long i = 0; i < frames && !engine.quitRequested(); ++i) {
@@ -42,6 +53,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
+  report_.windowBrightness = devices->windowBrightness();
+  platform::DeviceServices::install(nullptr);
   report_.gameSeconds = engine.time().time;
   report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   report_.objectsAliveMax = engine.peakObjectsAlive();
@@ -95,6 +108,7 @@ std::string HeadlessHost::reportJson() const {
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
   }
+  if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;

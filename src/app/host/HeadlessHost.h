@@ -3,6 +3,7 @@
 // line of JSON. With --screenshot FILE the frame --frames (default the first) is drawn offscreen
 // at 1920 x 1080 and written as a PNG; no other frame is drawn. The run ends with that frame
 // unless --seconds asks for a longer one.
+#include <optional>
 #include <string>
 
 #include "app/host/Options.h"
@@ -30,6 +31,8 @@ struct RunReport {
   int hazardsMet = 0;
   int dotsMet = 0;
   int boostsMet = 0;
+  /// The window brightness the game last applied, if it did.
+  std::optional<float> windowBrightness;
 };
 
 class HeadlessHost {

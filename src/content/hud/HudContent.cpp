@@ -1,6 +1,7 @@
 #include "content/hud/HudContent.h"
 
 #include "content/hazards/PickupTemplates.h"
+#include "content/hud/DeviceServiceHooks.h"
 #include "engine/core/GameObject.h"
 #include "game/hud/PWRcollectable.h"
 
@@ -8,6 +9,7 @@ namespace content {
 
 void installHudBehaviours() {
   hazards::setPickupBehaviourMaker([](engine::GameObject& carrier) { carrier.addComponent<PWRcollectable>(); });
+  installDeviceServiceHooks();
 }
 
 }  // namespace content

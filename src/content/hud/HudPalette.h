@@ -13,6 +13,8 @@ inline constexpr Color card = Color::hex(0x101a2b, 0.78f);
 inline constexpr Color cardSolid = Color::hex(0x14213a);
 inline constexpr Color cardEdge = Color::hex(0x2e4670);
 inline constexpr Color track = Color::hex(0x060b14, 0.85f);
+/// The level-progress track: light enough to read as a road on the dark card.
+inline constexpr Color progressTrack = Color::hex(0x5b7299);
 inline constexpr Color shadow = Color::hex(0x000000, 0.32f);
 inline constexpr Color dim = Color::hex(0x050a14, 0.55f);
 

@@ -33,5 +33,14 @@ engine::GameObject& card(engine::GameObject& parent, const std::string& name, en
 engine::Button& pillButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, const std::string& caption,
                            std::function<void()> onClick);
+/// The same in other colours (a secondary button: a quieter fill, light ink).
+engine::Button& pillButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, const std::string& caption,
+                           engine::Color fill, engine::Color ink, std::function<void()> onClick);
+/// The ring a keyboard focus shows round `control`: its hidden child "focus" (see KeyFocus).
+engine::GameObject& focusRing(engine::GameObject& control);
+/// A label whose size shrinks, when needed, so that the text fits its box's width.
+engine::Text& fittedLabel(engine::GameObject& o, std::string text, float size, engine::Color color,
+                          engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
 
 }  // namespace content::hud_widgets

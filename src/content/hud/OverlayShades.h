@@ -22,9 +22,9 @@ class OverlayShades final : public engine::Behaviour {
   /// The group over the whole vignette.
   engine::Ref<engine::CanvasGroup> group;
   float maxOpacity = 0.85f;
-  /// The rim's opacity below which nothing shows, and how fast the vignette grows above it.
-  static constexpr float kUnseenBelow = 0.3f;
-  static constexpr float kRise = 1.6f;
+  /// The rim's opacity (1 - health / 100) below which nothing shows: the warning starts below
+  /// health 38 and grows to its full strength at 0.
+  static constexpr float kUnseenBelow = 0.62f;
 
  protected:
   void update() override;

@@ -4,12 +4,15 @@
 #include <map>
 #include <string>
 
+#include "content/hud/Backing.h"
 #include "content/hud/HudAnimations.h"
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudPalette.h"
 #include "content/hud/HudWidgets.h"
 #include "content/hud/LevelCompleteBoard.h"
 #include "content/hud/OverlayShades.h"
+#include "content/hud/PausePanels.h"
+#include "content/hud/ProgressFill.h"
 #include "content/hud/TutorialPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -39,34 +42,39 @@ namespace sounds = engine::sounds;
 constexpr float kMargin = 36.0f;
 constexpr float kSlotSize = 108.0f;
 constexpr float kSlotGap = 14.0f;
+/// The points card stands left of the pause button in the top right corner.
+constexpr float kPointsRight = 36.0f + 92.0f + 20.0f;
 
-/// A band round the screen's edge, `depth` of the width (and proportionally of the height) deep.
+/// A band round the screen's edge, `depth` of the width (and proportionally of the height) deep:
+/// full-width strips at the top and bottom and the sides between them, so no seams run across.
 void frameBand(Image& image, float depth) {
   const float dx = depth;
   const float dy = depth * 16.0f / 9.0f;
-  image.setPolygon({{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f - dx, 1.0f - dy}, {dx, 1.0f - dy}});
-  image.addPolygon({{0.0f, 0.0f}, {dx, dy}, {1.0f - dx, dy}, {1.0f, 0.0f}});
-  image.addPolygon({{0.0f, 0.0f}, {0.0f, 1.0f}, {dx, 1.0f - dy}, {dx, dy}});
-  image.addPolygon({{1.0f, 0.0f}, {1.0f - dx, dy}, {1.0f - dx, 1.0f - dy}, {1.0f, 1.0f}});
+  image.setPolygon({{0.0f, 1.0f - dy}, {1.0f, 1.0f - dy}, {1.0f, 1.0f}, {0.0f, 1.0f}});
+  image.addPolygon({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, dy}, {0.0f, dy}});
+  image.addPolygon({{0.0f, dy}, {dx, dy}, {dx, 1.0f - dy}, {0.0f, 1.0f - dy}});
+  image.addPolygon({{1.0f - dx, dy}, {1.0f, dy}, {1.0f, 1.0f - dy}, {1.0f - dx, 1.0f - dy}});
 }
 
 /// The red vignette round the screen: its opacity is the HUD's health warning. The overlay's
-/// image is the outer rim; wider, fainter shades follow it.
+/// image is the thin outer rim; many wider, fainter shades follow it, each adding a little, so
+/// the red fades inward without visible steps.
 void addHealthOverlay(GameObject& root, GameUIController& hud) {
   GameObject& overlay = filler(root, "healthIndic");
   Image& rim = overlay.addComponent<Image>(colours::warningRed.withAlpha(0.0f));
-  frameBand(rim, 0.012f);
+  frameBand(rim, 0.004f);
   rim.setRaycastTarget(false);
   auto& shades = overlay.addComponent<OverlayShades>();
   shades.rim.reset(&rim);
-  const float depths[] = {0.022f, 0.034f, 0.048f, 0.064f, 0.082f};
-  const float shares[] = {0.5f, 0.3f, 0.18f, 0.1f, 0.05f};
-  for (int i = 0; i < 5; ++i) {
+  constexpr int kShades = 16;
+  for (int i = 0; i < kShades; ++i) {
+    const float t = static_cast<float>(i + 1) / static_cast<float>(kShades);
     GameObject& band = filler(overlay, "shade " + std::to_string(i));
     Image& image = band.addComponent<Image>(colours::warningRed.withAlpha(0.0f));
-    frameBand(image, depths[i]);
+    frameBand(image, 0.004f + 0.075f * t);
     image.setRaycastTarget(false);
-    shades.shades.push_back({engine::Ref<Image>(&image), shares[i]});
+    // Strong near the edge, next to nothing at the inner end: the red has no inner edge.
+    shades.shades.push_back({engine::Ref<Image>(&image), 0.02f + 0.2f * (1.0f - t) * (1.0f - t)});
   }
   auto& group = overlay.addComponent<engine::CanvasGroup>();
   group.setAlpha(0.0f);
@@ -102,7 +110,9 @@ void addHealth(GameObject& root, GameUIController& hud) {
   Image& bar = rounded(fill, colours::health, 12);
   bar.setFillMethod(engine::FillMethod::Horizontal);
   bar.setRaycastTarget(false);
-  fill.addComponent<engine::Animator>(hud_animations::healthBar());
+  // The bar's colour follows the health also while time stands still (tutorial, pause).
+  auto& colour = fill.addComponent<engine::Animator>(hud_animations::healthBar());
+  colour.setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
   hud.helathbar.reset(&bar);
 }
 
@@ -112,10 +122,12 @@ void addSlots(GameObject& root, GameUIController& hud) {
     GameObject& slot = box(root, "boost slot " + std::to_string(i), {0, 1}, {x, -132.0f}, {kSlotSize, kSlotSize});
     rounded(slot, colours::card, 26).setRaycastTarget(false);
     GameObject& glyph = filler(slot, "icon", 20);
-    glyph.getComponent<engine::RectTransform>()->setOffsetMin({20, 28});
+    glyph.getComponent<engine::RectTransform>()->setOffsetMin({20, 36});
     icon(glyph, hud_icons::runIcons()[0]);
-    GameObject& fillArea = box(slot, "time", {0.5f, 0}, {0, 10}, {80, 10});
-    Image& fill = rounded(fillArea, colours::accent, 5);
+    // The time left: a bar on a dark track that shows its full length.
+    GameObject& fillArea = box(slot, "time", {0.5f, 0}, {0, 12}, {80, 16});
+    fillArea.addComponent<Backing>(colours::track, 4.0f, 12.0f);
+    Image& fill = rounded(fillArea, colours::accent, 8);
     fill.setFillMethod(engine::FillMethod::Horizontal);
     fill.setRaycastTarget(false);
     slot.setActive(false);
@@ -125,15 +137,18 @@ void addSlots(GameObject& root, GameUIController& hud) {
 }
 
 void addPoints(GameObject& root, GameUIController& hud) {
-  GameObject& panel = card(root, "points", {1, 1}, {-kMargin, -30.0f}, {380, 84}, colours::card, 42);
+  GameObject& panel = card(root, "points", {1, 1}, {-kPointsRight, -30.0f}, {380, 84}, colours::card, 42);
   GameObject& star = box(panel, "star", {0, 0.5f}, {28, 0}, {50, 50});
   icon(star, hud_icons::runIcons()[6]);
   GameObject& value = box(panel, "value", {1, 0.5f}, {-32, 0}, {270, 70});
   hud.score.reset(&label(value, "0", hud_animations::kPointsFontSize, colours::accent, TextAlign::Right, true));
   value.addComponent<engine::Animator>(hud_animations::points());
 
-  // The badge pops up beside the points when a boost or a bonus is picked up.
-  GameObject& badge = box(root, "badge", {1, 1}, {-kMargin - 380.0f - 70.0f, -72.0f}, {96, 96});
+  // The badge pops up beside the points when a boost or a bonus is picked up, on a dark disc so
+  // that it reads over a pale sky.
+  GameObject& badge = box(root, "badge", {1, 1}, {-kPointsRight - 380.0f - 30.0f, -26.0f}, {76, 76});
+  badge.addComponent<Backing>(colours::cardSolid, 16.0f, 0.0f, true);
+  badge.addComponent<Backing>(colours::ink, 10.0f, 0.0f, true);
   badge.addComponent<Image>().setRaycastTarget(false);
   hud_icons::runIcons()[4].applyTo(*badge.getComponent<Image>());
   badge.transform().setLocalScale({0.0f, 0.0f});
@@ -152,17 +167,26 @@ void addProgress(GameObject& root, GameUIController& hud, int level) {
   distance.getComponent<engine::RectTransform>()->setAnchoredPosition({-40, -30});
   hud.bottomDistance.reset(&label(distance, "0.00 m", 30, colours::accent, TextAlign::Right, true));
 
-  GameObject& bar = box(panel, "bar", {0.5f, 0}, {0, 22}, {kWidth, 22});
-  rounded(bar, colours::track, 11);
-  GameObject& area = filler(bar, "area", 3);
+  // A light track that the run so far fills, and a white runner at the front of the fill.
+  GameObject& bar = box(panel, "bar", {0.5f, 0}, {0, 20}, {kWidth, 26});
+  rounded(bar, colours::progressTrack, 13);
+  GameObject& done = filler(bar, "done", 3);
+  Image& doneFill = rounded(done, colours::accentDeep, 10);
+  doneFill.setFillMethod(engine::FillMethod::Horizontal);
+  doneFill.setFillAmount(0.0f);
+  doneFill.setRaycastTarget(false);
+  GameObject& area = filler(bar, "area", 1);
   GameObject& handle = filler(area, "runner");
-  rounded(handle, colours::accent, 8);
+  rounded(handle, colours::ink, 12).setRaycastTarget(false);
   auto& scroll = bar.addComponent<engine::Scrollbar>();
   scroll.setHandleRect(handle.getComponent<engine::RectTransform>());
-  scroll.setSize(0.05f);
+  scroll.setSize(0.03f);
   scroll.setInteractable(false);
   scroll.setValueWithoutNotify(0.0f);
   hud.distanceScroll.reset(&scroll);
+  auto& follow = bar.addComponent<ProgressFill>();
+  follow.bar.reset(&scroll);
+  follow.fill.reset(&doneFill);
   GameObject& finish = box(panel, "finish", {1, 0}, {-14, 16}, {34, 40});
   icon(finish, hud_icons::flag(colours::ink));
 }
@@ -232,8 +256,10 @@ void build(GameObject& root, int level) {
   addPoints(root, hud);
   addProgress(root, hud, level);
   addStockPanel(root, hud);
+  addPauseButton(root, hud);
   addLevelCompletePanel(root, hud, level);
   addTutorial(root);
+  addPauseScreen(root, hud);
   hud.levelComplete = levelCompleteBoard(level);
 }
 

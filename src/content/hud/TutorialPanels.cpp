@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/KeyFocus.h"
 #include "game/menus/tutorScript.h"
 
 namespace content {
@@ -26,17 +27,17 @@ struct PanelText {
 };
 
 constexpr PanelText kPanels[] = {
-    {"SWIPE UP TO JUMP",
-     "Swipe up anywhere to leap over obstacles and gaps. Swipe up again in the air for a second jump, "
-     "as long as your health is above 60.",
+    {"SWIPE UP OR PRESS \u2191",
+     "Swipe up anywhere (or press \u2191, W or Space) to leap over obstacles and gaps. Do it again in the "
+     "air for a second jump, as long as your health is above 60.",
      "NEXT"},
-    {"SWIPE DOWN TO SLIDE",
-     "Swipe down to slide along the ground. In the air, a swipe down is a dive that brings you straight "
-     "back down.",
+    {"SWIPE DOWN OR PRESS \u2193",
+     "Swipe down (or press \u2193 or S) to slide along the ground. In the air, it is a dive that brings "
+     "you straight back down.",
      "NEXT"},
     {"KEEP YOUR ENERGY UP",
      "Your health drains as you run. Collect the glowing energy dots to refill it: the bigger the dot, the "
-     "more it gives.",
+     "more it gives. P or Escape pauses the run.",
      "LET'S RUN"},
     {"WATCH OUT!",
      "Your health is running low. Every obstacle you hit costs 21 health, and a fall into a gap ends the "
@@ -83,9 +84,9 @@ GameObject& addPanel(GameObject& tutorial, int index, engine::Ref<tutorScript> t
   rounded(art, colours::cardEdge, 130).setRaycastTarget(false);
   illustrate(art, index);
 
-  GameObject& title = box(sheet, "title", {0, 1}, {380, -70}, {640, 80});
+  GameObject& title = box(sheet, "title", {0, 1}, {380, -70}, {600, 80});
   title.getComponent<engine::RectTransform>()->setPivot({0, 0.5f});
-  label(title, text.title, 54, colours::accent, engine::TextAlign::Left, true);
+  fittedLabel(title, text.title, 54, colours::accent, engine::TextAlign::Left, true);
   GameObject& body = box(sheet, "body", {0, 1}, {380, -250}, {620, 240});
   body.getComponent<engine::RectTransform>()->setPivot({0, 0.5f});
   auto& words = label(body, text.body, 32, colours::ink, engine::TextAlign::Left);
@@ -95,9 +96,11 @@ GameObject& addPanel(GameObject& tutorial, int index, engine::Ref<tutorScript> t
   GameObject& step = box(sheet, "step", {0, 0}, {380, 98}, {200, 50});
   step.getComponent<engine::RectTransform>()->setPivot({0, 0.5f});
   label(step, std::to_string(index + 1) + " / 5", 28, colours::muted, engine::TextAlign::Left, true);
-  pillButton(sheet, "button", {1, 0}, {-64, 56}, {300, 84}, text.button, [tutor] {
+  auto& next = pillButton(sheet, "button", {1, 0}, {-64, 56}, {300, 84}, text.button, [tutor] {
     if (tutor) tutor->PanelUpdate();
   });
+  // Enter (or a controller's A) moves on, as the button does.
+  panel.addComponent<KeyFocus>().controls.emplace_back(&next);
   panel.setActive(false);
   return panel;
 }

@@ -100,6 +100,14 @@ void Input::handleSdlEvent(const SDL_Event& event) {
     case SDL_KEYUP:
       sdlKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
       return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (auto key = keyFromSdlControllerButton(event.cbutton.button))
+        event.type == SDL_CONTROLLERBUTTONDOWN ? keyDown(*key) : keyUp(*key);
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) sdlStick(event.caxis.value);
+      return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdlFocusLost();
       return;
@@ -131,7 +139,23 @@ void Input::sdlKey(int keycode, bool down, bool repeat) {
 
 void Input::sdlFocusLost() {
   sdlFingers_.clear();
+  stickHeld_ = 0;
   releaseAll();
+}
+
+void Input::sdlStick(int value) {
+  // SDL's stick y grows downward. Pushed past half-way it presses; it lets go only near the
+  // middle, so a wobbling thumb does not press twice.
+  constexpr int kPress = 16000;
+  constexpr int kRelease = 8000;
+  int held = stickHeld_;
+  if (value <= -kPress) held = 1;
+  else if (value >= kPress) held = -1;
+  else if (value > -kRelease && value < kRelease) held = 0;
+  if (held == stickHeld_) return;
+  if (stickHeld_ != 0) keyUp(stickHeld_ > 0 ? Key::PadUp : Key::PadDown);
+  if (held != 0) keyDown(held > 0 ? Key::PadUp : Key::PadDown);
+  stickHeld_ = held;
 }
 
 // Scripts -------------------------------------------------------------------------------------

@@ -88,7 +88,9 @@ class Input final : public System {
   /// Desktop: feed every SDL event. The left mouse button is a finger (press began, motion
   /// while pressed moved, release ended); touch screens (SDL_FINGER*) work too; keys map to
   /// Key; losing window focus cancels fingers and releases keys. Window coordinates are turned
-  /// into y-up screen pixels with Screen::height() and the pointer scale.
+  /// into y-up screen pixels with Screen::height() and the pointer scale. A game controller's
+  /// buttons are keys (Key::Pad...); its left stick pushed well up or down holds PadUp or
+  /// PadDown until it comes back near the middle.
   ///
   /// The host must set SDL_HINT_TOUCH_MOUSE_EVENTS "0" and SDL_HINT_MOUSE_TOUCH_EVENTS "0"
   /// before SDL_Init, so that no gesture arrives both as a mouse and as a finger; mouse events
@@ -119,6 +121,7 @@ class Input final : public System {
   void sdlPointer(SdlPointer source, PointerEvent::Type type, Vec2 position);
   void sdlKey(int keycode, bool down, bool repeat);
   void sdlFocusLost();
+  void sdlStick(int value);
   void takeScriptedEvents(std::int64_t frame);
 
   static inline const std::vector<Touch> kNoTouches{};
@@ -131,6 +134,7 @@ class Input final : public System {
   std::multimap<std::int64_t, KeyEvent> keyScript_;
   std::map<SdlPointer, int> sdlFingers_;  ///< SDL pointer down now -> its finger id
   float pointerScale_ = 1.0f;
+  int stickHeld_ = 0;  ///< the left stick holds PadUp (1), PadDown (-1) or neither (0)
   Vec2 mousePosition_{};
 };
 

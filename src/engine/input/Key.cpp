@@ -22,6 +22,13 @@ std::string_view keyName(Key key) {
     case Key::W: return "W";
     case Key::F1: return "F1";
     case Key::F11: return "F11";
+    case Key::PadUp: return "PadUp";
+    case Key::PadDown: return "PadDown";
+    case Key::PadLeft: return "PadLeft";
+    case Key::PadRight: return "PadRight";
+    case Key::PadA: return "PadA";
+    case Key::PadB: return "PadB";
+    case Key::PadStart: return "PadStart";
     case Key::Count: break;
   }
   return "?";

@@ -1,5 +1,6 @@
 #pragma once
-// The keys the game reads. Escape doubles as the phone's back key.
+// The keys the game reads. Escape doubles as the phone's back key. A game controller's buttons
+// are keys too (Pad...): its D-pad, its left stick pushed up or down, and its A, B and Start.
 #include <cstddef>
 #include <string_view>
 
@@ -24,6 +25,13 @@ enum class Key {
   W,
   F1,
   F11,
+  PadUp,     ///< D-pad up, or the left stick pushed up
+  PadDown,   ///< D-pad down, or the left stick pushed down
+  PadLeft,
+  PadRight,
+  PadA,      ///< the bottom face button
+  PadB,      ///< the right face button
+  PadStart,
   Count  ///< number of keys, not a key
 };
 

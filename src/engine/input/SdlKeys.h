@@ -10,4 +10,7 @@ namespace engine {
 /// (SDLK_AC_BACK) is Escape.
 std::optional<Key> keyFromSdl(int sdlKeycode);
 
+/// The Key for an SDL_GameControllerButton, or none for buttons the game does not read.
+std::optional<Key> keyFromSdlControllerButton(int sdlButton);
+
 }  // namespace engine

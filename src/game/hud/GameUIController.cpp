@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/hazards/bonusscript.h"
 #include "game/hazards/bonusscriptnormal.h"
@@ -89,14 +88,6 @@ engine::AudioSource* GameUIController::runMusic() const {
   return sources.size() > 1 ? sources[1] : nullptr;
 }
 
-engine::Routine GameUIController::musicRoutine() {
-  // The run music is set to play whenever its source is switched on.
-  if (playerinfo::data.music) {
-    if (engine::AudioSource* source = runMusic()) source->setEnabled(true);
-  }
-  co_return;
-}
-
 // The clock and the frame -------------------------------------------------------------------------
 
 void GameUIController::fixedUpdate() { globalTime += engine::Time::fixedDeltaTime(); }
@@ -168,23 +159,7 @@ void GameUIController::setSwipeReader(engine::GameObject* holder, bool on) {
   if (auto* reader = holder->getComponent<touchInputScript>()) reader->setEnabled(on);
 }
 
-// The back key and the screens built on the HUD ---------------------------------------------------
-
-void GameUIController::readBackKey() {
-  if (!engine::Input::getKeyDown(engine::Key::Escape) || !gameObject().activeInHierarchy()) return;
-  if (pauseScreen && pauseScreen->activeInHierarchy())
-    pauseBack();
-  else if (engine::Time::timeScale() != 0.0f)
-    pause();
-}
-
-void GameUIController::pause() {
-  if (HudHooks::pause) HudHooks::pause(*this);
-}
-
-void GameUIController::pauseBack() {
-  if (HudHooks::pauseBack) HudHooks::pauseBack(*this);
-}
+// The screens built on the HUD -----------------------------------------------------------------
 
 void GameUIController::savemescreen(bool save) {
   if (HudHooks::deathSequence)

@@ -4,14 +4,15 @@
 // distance texts and the level-progress bar, the two bonus timers that pace the bonus
 // formations, the level-passed sequence up to the level-complete panel, and the back key.
 //
-// The pause screen and the revive flow are reached through HudHooks; the brightness slider
-// through BrightnessControl.
+// The revive flow is reached through HudHooks; the brightness slider through BrightnessControl.
 //
 // Its sources: GameUIController.cpp (start and the frame), GameUIControllerSlots.cpp (boosts,
-// points) and GameUIControllerHealth.cpp (health, obstacle hits).
+// points), GameUIControllerHealth.cpp (health, obstacle hits) and GameUIControllerPause.cpp
+// (pause, the in-run settings, the back key, the run music, focus loss).
 #include <array>
 #include <memory>
 #include <stack>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -120,9 +121,6 @@ class GameUIController : public RunHud {
   // The run's other screens ----------------------------------------------------------------------
   /// The character died: starts the death sequence and revive offer (HudHooks::deathSequence).
   void savemescreen(bool save) override;
-  /// Pauses / resumes the run (HudHooks::pause / pauseBack).
-  void pause();
-  void pauseBack();
 
   // Read by tests and the autoplay report -----------------------------------------------------
   const power& slots() const { return Power; }
@@ -175,4 +173,53 @@ class GameUIController : public RunHud {
   float bonus1 = 0.0f;
   float bonus2 = 0.0f;
   engine::Ref<engine::GameObject> aa;
+
+  // Pause and in-run settings (GameUIControllerPause.cpp) ---------------------------------------
+  //
+  //   state    time scale  pause screen  swipe input  hazard sounds  music
+  //   Running  1           hidden        on           on             looping
+  //   Paused   0           shown         off          off            plays out, then silent
+  //
+  // pause() goes from Running to Paused, pauseBack() back. The settings panel is a child state
+  // of Paused (settingsFrom / settingsTo, left with settingsBack); the back key there resumes
+  // the run at once. Losing window focus or being minimised during a run pauses it.
+ public:
+  /// Pauses the run; ignored while the revive window is up.
+  void pause();
+  /// Resumes the run: time, hazard sounds, swipes, and the run music from its beginning.
+  void pauseBack();
+  /// Click; hides `from` and remembers it as the panel to return to.
+  void settingsFrom(engine::GameObject* from);
+  /// Shows `to` (no click).
+  void settingsTo(engine::GameObject* to);
+  /// Click; hides `from` and shows the panel last remembered. With none remembered (a wiring
+  /// fault of the scene) it logs the fault and does nothing.
+  void settingsBack(engine::GameObject* from);
+  /// 0 toggles the music, any other value the sound effects.
+  void sound(int val);
+  /// Toggles vibration.
+  void vibrationcheck();
+  /// The share and link buttons: 0 and 1 the maker's pages, 2 share, 3 the store page.
+  void socialButton(int p);
+  /// The pause screen's restart and main-menu buttons: the run-end operations.
+  void pauseRestart();
+  void pauseMainMenu();
+
+ protected:
+  void onApplicationFocus(bool hasFocus) override;
+  void onApplicationPause(bool paused) override;
+
+ private:
+  /// Whether a run is under way that a pause may stop (time running, no revive window).
+  bool mayPause() const;
+  void buttonClick();
+  void setSilencedHazards(bool silenced);
+  /// Hides what the settings navigation showed and shows again what it hid, so the next pause
+  /// opens on the pause panel.
+  void unwindSettings();
+
+  /// Panels shown by settingsTo since the pause, hidden again when the run resumes.
+  std::vector<engine::Ref<engine::GameObject>> settingsShown;
+  /// The run music's own volume, the "full" volume that turning music on restores.
+  float musicVolume = -1.0f;
 };

@@ -1,17 +1,13 @@
 #pragma once
 // What the run HUD asks of parts of the game that are built on top of it or beside it. Each
-// hook is filled by the part that provides it (the pause screen, the revive flow, the store's
-// stock panel, the hazards' sounds); while a hook is empty its call does nothing, so a scene
-// without that part still runs.
+// hook is filled by the part that provides it (the revive flow, the store's stock panel, the
+// hazards' sounds, the device services, the ads); while a hook is empty its call does nothing,
+// so a scene without that part still runs.
 #include <functional>
 
 class GameUIController;
 
 struct HudHooks {
-  /// Pauses the run (time stands still, the pause screen shows).
-  static inline std::function<void(GameUIController&)> pause;
-  /// Resumes a paused run.
-  static inline std::function<void(GameUIController&)> pauseBack;
   /// The character died: the death sequence and the revive offer. `save` is the character's
   /// report of how it died (in place, or through the ground).
   static inline std::function<void(GameUIController&, bool save)> deathSequence;
@@ -19,12 +15,17 @@ struct HudHooks {
   static inline std::function<void(int no)> stockPanelCheck;
   /// Silences (true) or frees (false) the sounds of the air hazards and wood cutters.
   static inline std::function<void(bool deactivate)> silenceHazards;
+  /// The share and link buttons of the HUD (0 and 1 the maker's pages, 2 share, 3 the store
+  /// page), filled by the device services.
+  static inline std::function<void(int p)> socialButton;
+  /// Takes the pause screen's banner away when the run resumes (the ads fill it).
+  static inline std::function<void()> removeBanner;
   /// Empties every hook (tests).
   static void clear() {
-    pause = nullptr;
-    pauseBack = nullptr;
     deathSequence = nullptr;
     stockPanelCheck = nullptr;
     silenceHazards = nullptr;
+    socialButton = nullptr;
+    removeBanner = nullptr;
   }
 };

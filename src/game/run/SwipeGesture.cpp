@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "game/run/DesktopKeys.h"
 #include "game/run/charscript.h"
 
 namespace SwipeGesture {
@@ -19,6 +21,22 @@ void fireIfFar(engine::Vec2 begin, engine::Vec2 now, float yMin, bool& live) {
       character->charSlide();
   }
   live = false;
+}
+
+void fireFromKeys() {
+  const bool up = DesktopKeys::swipeUp();
+  if (!up && !DesktopKeys::swipeDown()) return;
+  // Both swipe readers may be on: a press is still one command.
+  static std::int64_t lastFrame = -1;
+  const std::int64_t frame = engine::Time::frameCount();
+  if (frame == lastFrame) return;
+  lastFrame = frame;
+  if (charscript* character = charscript::script.get()) {
+    if (up)
+      character->charJump();
+    else
+      character->charSlide();
+  }
 }
 
 }  // namespace SwipeGesture

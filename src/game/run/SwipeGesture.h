@@ -12,4 +12,8 @@ float threshold();
 /// character and ends the gesture (`live` = false).
 void fireIfFar(engine::Vec2 begin, engine::Vec2 now, float yMin, bool& live);
 
+/// The desktop's swipe keys (DesktopKeys): one pressed this frame commands the running
+/// character as a swipe would, a swipe up winning over a swipe down.
+void fireFromKeys();
+
 }  // namespace SwipeGesture

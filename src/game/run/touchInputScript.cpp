@@ -19,5 +19,6 @@ void touchInputScript::update() {
       SwipeGesture::fireIfFar(beg, touch.position, yMin, run);
     }
   }
+  SwipeGesture::fireFromKeys();
   if (engine::Input::getKey(engine::Key::Up)) engine::Log::debug("huhhhhhhhhhhhhhhhhhhhhhho");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Swipes read from the first touch of the screen every frame: up is a jump, down a slide (or a
-// dive in the air). One gesture gives at most one command; horizontal travel is ignored.
+// dive in the air). One gesture gives at most one command; horizontal travel is ignored. The
+// desktop's swipe keys go the same way (DesktopKeys): one command per press, none while off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 

@@ -213,9 +213,6 @@ TEST_F(RunHud, BonusTimersRaiseTheFormationFlagsAboutEveryTwelveAndThirtyFiveSec
 
 TEST_F(RunHud, TheBackKeyPausesOrResumesButNotWhileTimeStandsStill) {
   runScene();
-  int pauses = 0, resumes = 0;
-  HudHooks::pause = [&](GameUIController&) { ++pauses; };
-  HudHooks::pauseBack = [&](GameUIController&) { ++resumes; };
   auto pressBack = [&] {
     input().scriptKey(engine.time().frameCount + 1, engine::Key::Escape, true);
     input().scriptKey(engine.time().frameCount + 2, engine::Key::Escape, false);
@@ -223,17 +220,17 @@ TEST_F(RunHud, TheBackKeyPausesOrResumesButNotWhileTimeStandsStill) {
   };
   engine::Time::setTimeScale(0.0f);  // a level-complete panel, the tutorial...
   pressBack();
-  EXPECT_EQ(pauses + resumes, 0);
+  EXPECT_FALSE(pauseScreen->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 
   engine::Time::setTimeScale(1.0f);
   pressBack();
-  EXPECT_EQ(pauses, 1);
+  EXPECT_TRUE(pauseScreen->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 
-  pauseScreen->setActive(true);
-  engine::Time::setTimeScale(0.0f);
   pressBack();
-  EXPECT_EQ(resumes, 1);
-  EXPECT_EQ(pauses, 1);
+  EXPECT_FALSE(pauseScreen->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(RunHud, APassedLevelPlacesOneBoardThenOpensThePanelWhenItIsReached) {
