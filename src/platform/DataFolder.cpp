@@ -1,12 +1,17 @@
 #include "platform/DataFolder.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/AtomicFile.h"
 
 namespace platform {
 namespace {
@@ -32,28 +37,51 @@ const std::optional<std::filesystem::path>& sdlPrefPath() {
   return folder;
 }
 
+const char* environmentFolder() {
+  const char* env = std::getenv("FARWEND_DATA_DIR");
+  return env && *env ? env : nullptr;
+}
+
 std::optional<std::filesystem::path> chosenFolder() {
   if (!overridePath().empty()) return overridePath();
-  if (const char* env = std::getenv("FARWEND_DATA_DIR"); env && *env) return std::filesystem::path(env);
+  if (const char* env = environmentFolder()) return std::filesystem::path(env);
   return sdlPrefPath();
+}
+
+/// Removes what crashed saves left, once per folder and process.
+void tidyOnFirstOpen(const std::filesystem::path& folder) {
+  static std::filesystem::path tidied;
+  if (tidied == folder) return;
+  tidied = folder;
+  for (const std::string& name : AtomicFile::removeStaleTemporaries(folder))
+    engine::Log::info("removed " + (folder / name).string() + ", left by a save that was cut short");
+}
+
+/// Creates the folder when missing; the error when it is not a folder afterwards.
+std::error_code makeFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return {};
+  std::filesystem::create_directories(folder, error);
+  if (error) return error;
+  std::error_code again;
+  if (!std::filesystem::is_directory(folder, again)) return std::make_error_code(std::errc::not_a_directory);
+  return {};
 }
 
 }  // namespace
 
 void DataFolder::setOverride(const std::filesystem::path& folder) { overridePath() = folder; }
 
+bool DataFolder::isExplicit() { return !overridePath().empty() || environmentFolder(); }
+
 std::optional<std::filesystem::path> DataFolder::path() {
   std::optional<std::filesystem::path> folder = chosenFolder();
   if (!folder) return std::nullopt;
-  std::error_code error;
-  if (std::filesystem::is_directory(*folder, error)) return folder;
-  std::filesystem::create_directories(*folder, error);
-  std::error_code again;
-  if (error || !std::filesystem::is_directory(*folder, again)) {
-    engine::Log::error("cannot create the data folder " + folder->string() + ": " +
-                       (error ? error.message() : std::string("not a folder")));
+  if (std::error_code error = makeFolder(*folder)) {
+    engine::Log::error("cannot create the data folder " + folder->string() + ": " + error.message());
     return std::nullopt;
   }
+  tidyOnFirstOpen(*folder);
   return folder;
 }
 
@@ -61,6 +89,27 @@ std::optional<std::filesystem::path> DataFolder::file(std::string_view name) {
   auto folder = path();
   if (!folder) return std::nullopt;
   return *folder / name;
+}
+
+std::optional<DataFolder::Problem> DataFolder::check() {
+  std::optional<std::filesystem::path> folder = chosenFolder();
+  if (!folder) return Problem{{}, ENOENT, "no data folder can be named for this user"};
+  if (std::error_code error = makeFolder(*folder))
+    return Problem{folder->string(), error.value(), "cannot create the folder " + folder->string() + ": " + error.message()};
+  // The probe is named as a temporary file, so that a crash right here is tidied up next time.
+  const std::filesystem::path probe = *folder / (std::string("probe") + AtomicFile::temporarySuffix + "000000");
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST) {
+    ::unlink(probe.c_str());
+    fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  }
+  if (fd < 0) {
+    int error = errno;
+    return Problem{folder->string(), error, "cannot write in " + folder->string() + ": " + std::strerror(error)};
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return std::nullopt;
 }
 
 }  // namespace platform
