@@ -1,5 +1,5 @@
 #pragma once
-// The save notice's toast: a dark rounded band at the top of the screen, above every other
+// The save notice's toast: a dark rounded band near the top of the screen, above every other
 // canvas, that presses pass through.
 #include <string>
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/AtomicFile.h"
 #include "platform/TestFiles.h"
 
@@ -45,7 +47,7 @@ TEST_F(AtomicFileTest, AFolderThatCannotBeWrittenFailsWithItsReason) {
 }
 
 TEST_F(AtomicFileTest, AFailedStepLeavesTheOldFileAndNoTemporary) {
-  for (Step step : {Step::CreateTemporary, Step::WriteTemporary, Step::SyncTemporary, Step::Rename}) {
+  for (Step step : {Step::CreateTemporary, Step::WriteTemporary, Step::WriteSecondHalf, Step::SyncTemporary, Step::Rename}) {
     ASSERT_TRUE(AtomicFile::write(target, "old").ok);
     faultAt(step, Fault::Fail);
     AtomicFile::Result result = AtomicFile::write(target, "new");
@@ -72,4 +74,38 @@ TEST_F(AtomicFileTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
 
   ASSERT_TRUE(AtomicFile::write(target, "after the crash").ok);
   EXPECT_EQ(testfiles::readText(target), "after the crash");
+}
+
+TEST_F(AtomicFileTest, ANewFileGetsTheUsualModeAndAReplacedOneKeepsItsOwn) {
+  const mode_t old = ::umask(022);
+  ASSERT_TRUE(AtomicFile::write(target, "new").ok);
+  ::umask(old);
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0644));
+
+  std::filesystem::permissions(target, std::filesystem::perms(0640));
+  ASSERT_TRUE(AtomicFile::write(target, "again").ok);
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(AtomicFileTest, OnlyTheLeftoversOfDeadWritersAreRemoved) {
+  faultAt(Step::Rename, Fault::Crash);  // a killed write: its temporary file stays, unlocked
+  ASSERT_FALSE(AtomicFile::write(target, "cut short").ok);
+  AtomicFile::setFaultHook(nullptr);
+  ASSERT_EQ(temporaries().size(), 1u);
+
+  // A write in progress holds its temporary file: it must survive a tidy-up.
+  std::vector<std::string> removedMeanwhile;
+  AtomicFile::setFaultHook([&](Step s) {
+    if (s == Step::SyncTemporary) removedMeanwhile = AtomicFile::removeStaleTemporaries(dir.path());
+    return Fault::None;
+  });
+  ASSERT_TRUE(AtomicFile::write(target, "whole").ok);
+  AtomicFile::setFaultHook(nullptr);
+  EXPECT_EQ(removedMeanwhile.size(), 1u) << "only the dead writer's file";
+  EXPECT_EQ(testfiles::readText(target), "whole");
+
+  // Files that only look alike are not ours to remove.
+  for (std::string name : {"notes.tmp-abc", "record.bin.tmp-abcdefg", ".tmp-abcdef"}) testfiles::writeBytes(dir / name, {'x'});
+  EXPECT_TRUE(AtomicFile::removeStaleTemporaries(dir.path()).empty());
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{".tmp-abcdef", "notes.tmp-abc", "record.bin", "record.bin.tmp-abcdefg"}));
 }
