@@ -58,9 +58,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   cli.set_version_flag("--version", std::string("farwend ") + FARWEND_VERSION);
   cli.add_flag("--headless", o.headless, "Run without window or sound, at exactly 1/60 s per frame");
   cli.add_option("--seconds", o.seconds,
-                 "Run this long, then quit (saving as a quit does). Headless: S x 60 frames of 1/60 s, "
-                 "whatever the game clock does (it stands still while a panel is open); in a window: S "
-                 "seconds of real time")
+                 "Run this long, then quit and save. Headless: frames of 1/60 s, 60 a second (the game "
+                 "clock stands still on a panel); in a window: real seconds")
       ->check(secondsUpTo(Options::kMaxSeconds));
   cli.add_option("--seed", o.seed, "Seed of the random source (same seed and inputs, same run)")
       ->check(wholeNumberUpTo(std::numeric_limits<unsigned long long>::max()));
