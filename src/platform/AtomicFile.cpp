@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/FileIo.h"
 
 namespace platform {
 namespace {
@@ -22,10 +23,10 @@ struct FaultHook {
   std::function<AtomicFile::Fault(AtomicFile::Step)> hook;
 };
 
-FaultHook& faultHook() {
-  static FaultHook hook;
-  return hook;
-}
+// At namespace scope, made before main: it outlives the writer thread's last writes at exit.
+FaultHook theFaultHook;
+
+FaultHook& faultHook() { return theFaultHook; }
 
 AtomicFile::Fault faultAt(AtomicFile::Step step) {
   FaultHook& h = faultHook();
@@ -133,6 +134,8 @@ AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::s
 
 AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  // A FIFO, a device or a folder in the file's place is not ours to replace.
+  if (std::string odd = notRegularFile(target); !odd.empty()) return {false, odd, EEXIST};
   bool crashed = false;
   int fd = -1;
   std::string temp;

@@ -24,8 +24,9 @@ class AtomicFile {
     int errorNumber = 0;  ///< the errno of the failure (0 when ok or interrupted)
   };
 
-  /// Writes `bytes` as the new contents of `target`. The target's folder must exist. Safe to
-  /// call from any thread; writes to one target must not overlap.
+  /// Writes `bytes` as the new contents of `target`. The target's folder must exist; a target
+  /// that exists must be a regular file (a FIFO, a device or a folder is refused). Safe to call
+  /// from any thread; writes to one target must not overlap.
   static Result write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
   static Result write(const std::filesystem::path& target, std::string_view text);
 

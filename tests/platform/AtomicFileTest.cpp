@@ -46,6 +46,15 @@ TEST_F(AtomicFileTest, AFolderThatCannotBeWrittenFailsWithItsReason) {
   EXPECT_NE(result.error.find("Not a directory"), std::string::npos) << result.error;
 }
 
+TEST_F(AtomicFileTest, WhatIsNotARegularFileIsNotReplaced) {
+  ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+  AtomicFile::Result result = AtomicFile::write(target, "x");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, target.string() + " is a FIFO, not a regular file");
+  EXPECT_TRUE(std::filesystem::is_fifo(target));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"record.bin"});
+}
+
 TEST_F(AtomicFileTest, AFailedStepLeavesTheOldFileAndNoTemporary) {
   for (Step step : {Step::CreateTemporary, Step::WriteTemporary, Step::WriteSecondHalf, Step::SyncTemporary, Step::Rename}) {
     ASSERT_TRUE(AtomicFile::write(target, "old").ok);
