@@ -115,10 +115,9 @@ int createTemporary(const std::filesystem::path& target, std::string& name) {
   return -1;
 }
 
-bool isTemporaryName(const std::string& name) {
-  const std::size_t at = name.rfind(AtomicFile::temporarySuffix);
-  return at != std::string::npos && at > 0 &&
-         name.size() == at + std::strlen(AtomicFile::temporarySuffix) + AtomicFile::temporaryTagLength;
+bool isTemporaryOf(const std::string& name, const std::string& target) {
+  const std::string prefix = target + AtomicFile::temporarySuffix;
+  return name.size() == prefix.size() + AtomicFile::temporaryTagLength && name.starts_with(prefix);
 }
 
 }  // namespace
@@ -171,12 +170,14 @@ AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::s
   return {true, {}, 0};
 }
 
-std::vector<std::string> AtomicFile::removeStaleTemporaries(const std::filesystem::path& folder) {
+std::vector<std::string> AtomicFile::removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const std::string targetName = target.filename().string();
   std::vector<std::string> removed;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (!isTemporaryName(name)) continue;
+    if (!isTemporaryOf(name, targetName)) continue;
     int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat info {};

@@ -30,9 +30,9 @@ class AtomicFile {
   static Result write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
   static Result write(const std::filesystem::path& target, std::string_view text);
 
-  /// Removes the temporary files that writes killed part-way left in `folder` (those whose
-  /// writer no longer holds them). Returns their names.
-  static std::vector<std::string> removeStaleTemporaries(const std::filesystem::path& folder);
+  /// Removes the temporary files that writes of `target` killed part-way left beside it (those
+  /// whose writer no longer holds them). Returns their names.
+  static std::vector<std::string> removeStaleTemporaries(const std::filesystem::path& target);
 
   /// The steps of a write, for the fault hook, in order.
   enum class Step {

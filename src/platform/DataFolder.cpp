@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -48,13 +49,30 @@ std::optional<std::filesystem::path> chosenFolder() {
   return sdlPrefPath();
 }
 
-/// Removes what crashed saves left, once per folder and process.
-void tidyOnFirstOpen(const std::filesystem::path& folder) {
-  static std::filesystem::path tidied;
-  if (tidied == folder) return;
-  tidied = folder;
-  for (const std::string& name : AtomicFile::removeStaleTemporaries(folder))
-    engine::Log::info("removed " + (folder / name).string() + ", left by a save that was cut short");
+/// Removes what killed saves of `file` left, once per file and process. Only our own files'
+/// temporaries are touched: the folder may be one the player shares with other programs.
+void tidyOnFirstOpen(const std::filesystem::path& file) {
+  static std::set<std::filesystem::path> tidied;
+  if (!tidied.insert(file).second) return;
+  for (const std::string& name : AtomicFile::removeStaleTemporaries(file))
+    engine::Log::info("removed " + (file.parent_path() / name).string() + ", left by a save that was cut short");
+}
+
+/// Tries to create a file in `folder`: 0, or the errno of the failure. An unnamed file where the
+/// system offers them, so that nothing is ever left behind.
+int tryCreateFileIn(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return 0;
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR) return errno;
+  const std::filesystem::path probe = folder / ".farwend-probe";
+  fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return 0;
 }
 
 /// Creates the folder when missing; the error when it is not a folder afterwards.
@@ -81,14 +99,15 @@ std::optional<std::filesystem::path> DataFolder::path() {
     engine::Log::error("cannot create the data folder " + folder->string() + ": " + error.message());
     return std::nullopt;
   }
-  tidyOnFirstOpen(*folder);
   return folder;
 }
 
 std::optional<std::filesystem::path> DataFolder::file(std::string_view name) {
   auto folder = path();
   if (!folder) return std::nullopt;
-  return *folder / name;
+  std::filesystem::path file = *folder / name;
+  tidyOnFirstOpen(file);
+  return file;
 }
 
 std::optional<DataFolder::Problem> DataFolder::check() {
@@ -96,19 +115,8 @@ std::optional<DataFolder::Problem> DataFolder::check() {
   if (!folder) return Problem{{}, ENOENT, "no data folder can be named for this user"};
   if (std::error_code error = makeFolder(*folder))
     return Problem{folder->string(), error.value(), "cannot create the folder " + folder->string() + ": " + error.message()};
-  // The probe is named as a temporary file, so that a crash right here is tidied up next time.
-  const std::filesystem::path probe = *folder / (std::string("probe") + AtomicFile::temporarySuffix + "000000");
-  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0 && errno == EEXIST) {
-    ::unlink(probe.c_str());
-    fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  }
-  if (fd < 0) {
-    int error = errno;
+  if (int error = tryCreateFileIn(*folder); error != 0)
     return Problem{folder->string(), error, "cannot write in " + folder->string() + ": " + std::strerror(error)};
-  }
-  ::close(fd);
-  ::unlink(probe.c_str());
   return std::nullopt;
 }
 

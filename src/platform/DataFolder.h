@@ -6,8 +6,8 @@
 // the game (on Linux ~/.local/share/Farwend/Farwend/). SDL is asked only when neither of the
 // others is given.
 //
-// The first time a folder is opened in a process, the temporary files that saves killed
-// part-way left in it are removed.
+// The first time a file of the folder is asked for in a process, the temporary files that its
+// saves left when they were killed part-way are removed.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,7 +27,8 @@ class DataFolder {
   /// when it cannot be found or created; the game then goes on without writing files.
   static std::optional<std::filesystem::path> path();
 
-  /// path() followed by "/" and `name`, or empty when there is no folder.
+  /// path() followed by "/" and `name`, or empty when there is no folder. The first call for a
+  /// name tidies up after its killed saves.
   static std::optional<std::filesystem::path> file(std::string_view name);
 
   /// Why files cannot be written in the folder, when they cannot.

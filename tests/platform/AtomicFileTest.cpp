@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/AtomicFile.h"
 #include "platform/TestFiles.h"
 
@@ -105,7 +107,7 @@ TEST_F(AtomicFileTest, OnlyTheLeftoversOfDeadWritersAreRemoved) {
   // A write in progress holds its temporary file: it must survive a tidy-up.
   std::vector<std::string> removedMeanwhile;
   AtomicFile::setFaultHook([&](Step s) {
-    if (s == Step::SyncTemporary) removedMeanwhile = AtomicFile::removeStaleTemporaries(dir.path());
+    if (s == Step::SyncTemporary) removedMeanwhile = AtomicFile::removeStaleTemporaries(target);
     return Fault::None;
   });
   ASSERT_TRUE(AtomicFile::write(target, "whole").ok);
@@ -113,8 +115,13 @@ TEST_F(AtomicFileTest, OnlyTheLeftoversOfDeadWritersAreRemoved) {
   EXPECT_EQ(removedMeanwhile.size(), 1u) << "only the dead writer's file";
   EXPECT_EQ(testfiles::readText(target), "whole");
 
-  // Files that only look alike are not ours to remove.
-  for (std::string name : {"notes.tmp-abc", "record.bin.tmp-abcdefg", ".tmp-abcdef"}) testfiles::writeBytes(dir / name, {'x'});
-  EXPECT_TRUE(AtomicFile::removeStaleTemporaries(dir.path()).empty());
-  EXPECT_EQ(dir.entries(), (std::vector<std::string>{".tmp-abcdef", "notes.tmp-abc", "record.bin", "record.bin.tmp-abcdefg"}));
+  // Files that only look alike, or are another file's, are not ours to remove.
+  const std::vector<std::string> others = {".tmp-abcdef", "notes.bin.tmp-abcdef", "record.bin.tmp-abcdefg",
+                                           "record.bin.tmp-abc"};
+  for (const std::string& name : others) testfiles::writeBytes(dir / name, {'x'});
+  EXPECT_TRUE(AtomicFile::removeStaleTemporaries(target).empty());
+  std::vector<std::string> expected = others;
+  expected.push_back("record.bin");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.entries(), expected);
 }

@@ -51,9 +51,12 @@ TEST(DataFolder, OpeningItRemovesWhatACrashedSaveLeft) {
   testing_support::LogCapture log;
   testfiles::writeBytes(dir / "dataFile1.farwend", {'o', 'l', 'd'});
   testfiles::writeBytes(dir / "dataFile1.farwend.tmp-Ab12Cd", {'n', 'e'});
+  testfiles::writeBytes(dir / "notes.txt.tmp-Ab12Cd", {'n'});  // another program's
   DataFolder::setOverride(dir.path());
   ASSERT_TRUE(DataFolder::path());
-  EXPECT_EQ(dir.entries(), std::vector<std::string>{"dataFile1.farwend"});
+  EXPECT_EQ(dir.entries().size(), 3u) << "the folder alone tidies nothing";
+  ASSERT_TRUE(DataFolder::file("dataFile1.farwend"));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"dataFile1.farwend", "notes.txt.tmp-Ab12Cd"}));
   EXPECT_TRUE(log.contains("removed " + (dir / "dataFile1.farwend.tmp-Ab12Cd").string() +
                            ", left by a save that was cut short"));
 }

@@ -93,7 +93,7 @@ TEST(SaveCrash, AKillAtAnyStepOfASaveLeavesTheOldRecordOrTheNew) {
 
       // The next start tidies up what the killed save left.
       platform::DataFolder::setOverride(dir.path());
-      ASSERT_TRUE(platform::DataFolder::path());
+      ASSERT_TRUE(platform::DataFolder::file(DataSaver::fileName));
       std::vector<std::string> expected;
       if (hadFile || p.newInPlace) expected.push_back("dataFile1.farwend");
       EXPECT_EQ(dir.entries(), expected);
