@@ -113,6 +113,9 @@ std::optional<std::filesystem::path> DataFolder::file(std::string_view name) {
 std::optional<DataFolder::Problem> DataFolder::check() {
   std::optional<std::filesystem::path> folder = chosenFolder();
   if (!folder) return Problem{{}, ENOENT, "no data folder can be named for this user"};
+  std::error_code ignored;
+  if (std::filesystem::exists(*folder, ignored) && !std::filesystem::is_directory(*folder, ignored))
+    return Problem{folder->string(), ENOTDIR, folder->string() + " is a file, not a folder"};
   if (std::error_code error = makeFolder(*folder))
     return Problem{folder->string(), error.value(), "cannot create the folder " + folder->string() + ": " + error.message()};
   if (int error = tryCreateFileIn(*folder); error != 0)

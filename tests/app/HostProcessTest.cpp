@@ -256,7 +256,7 @@ TEST_F(HostProcessTest, ADataFolderThePlayerNamedMustBeUsable) {
     std::string how, says;
   };
   for (const Case& c : std::vector<Case>{
-           {"--data-dir '" + (dir / "a-file").string() + "'", "cannot create the folder " + (dir / "a-file").string()},
+           {"--data-dir '" + (dir / "a-file").string() + "'", (dir / "a-file").string() + " is a file, not a folder"},
            {"--data-dir '" + (dir / "a-file" / "below").string() + "'",
             "cannot create the folder " + (dir / "a-file" / "below").string() + ": Not a directory"},
            {"--data-dir '" + locked.string() + "'", "cannot write in " + locked.string()},
