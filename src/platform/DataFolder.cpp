@@ -86,19 +86,30 @@ std::error_code makeFolder(const std::filesystem::path& folder) {
   return {};
 }
 
+/// The folder last found to be there: asking again costs a look at the disk, which a frame
+/// that saves should not wait for while the writer thread renames in that very folder.
+std::filesystem::path& knownFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 }  // namespace
 
 void DataFolder::setOverride(const std::filesystem::path& folder) { overridePath() = folder; }
+
+void DataFolder::lookAgain() { knownFolder().clear(); }
 
 bool DataFolder::isExplicit() { return !overridePath().empty() || environmentFolder(); }
 
 std::optional<std::filesystem::path> DataFolder::path() {
   std::optional<std::filesystem::path> folder = chosenFolder();
   if (!folder) return std::nullopt;
+  if (*folder == knownFolder()) return folder;
   if (std::error_code error = makeFolder(*folder)) {
     engine::Log::error("cannot create the data folder " + folder->string() + ": " + error.message());
     return std::nullopt;
   }
+  knownFolder() = *folder;
   return folder;
 }
 

@@ -24,8 +24,11 @@ class DataFolder {
   static bool isExplicit();
 
   /// The folder, created (with its parents) when missing. Empty, after an error line in the log,
-  /// when it cannot be found or created; the game then goes on without writing files.
+  /// when it cannot be found or created; the game then goes on without writing files. Once the
+  /// folder was found it is not looked for on the disk again until lookAgain().
   static std::optional<std::filesystem::path> path();
+  /// The next path() looks on the disk again (after a write found the folder gone).
+  static void lookAgain();
 
   /// path() followed by "/" and `name`, or empty when there is no folder. The first call for a
   /// name tidies up after its killed saves.

@@ -88,6 +88,7 @@ void DataSaver::settle() {
       continue;
     }
     engine::Log::error("the game was not saved: " + outcome.result.error);
+    if (outcome.result.errorNumber == ENOENT) platform::DataFolder::lookAgain();  // the folder went
     if (newest) reportProblem(plainReason(outcome.result.errorNumber, s.target.parent_path().string()));
   }
 }

@@ -198,3 +198,15 @@ TEST(DataSaverTips, TwelveDistinctTipsAndNotes) {
   EXPECT_EQ(DataSaver::tips.front(), "TIP : THE ENERGY DOT'S IS YOUR SOURCE OF ENERGY !");
   EXPECT_EQ(DataSaver::tips.back(), "TIP : YOU CAN'T REACH YOUR DESTINY WITHOUT STORE !");
 }
+
+TEST_F(DataSaverTest, AFolderRemovedDuringPlayIsMadeAgainByALaterSave) {
+  ASSERT_TRUE(DataSaver::saveData(playedRecord()));
+  DataSaver::finishWrites();
+  std::filesystem::remove_all(dir.path());
+  DataSaver::saveData(playedRecord());
+  DataSaver::finishWrites();
+  DataSaver::saveData(playedRecord());
+  DataSaver::finishWrites();
+  EXPECT_EQ(onDisk().data, playedRecord());
+  EXPECT_FALSE(DataSaver::fileIsBehind());
+}
