@@ -280,7 +280,8 @@ TEST_F(HostProcessTest, TheTerminalClosingSavesAsAQuitDoes) {
   struct Host {
     std::string name, args, prefix;
   };
-  std::vector<Host> hosts = {{"headless", "--headless --level 0 --seconds 3600", ""}};
+  // A day of frames: the headless run cannot end on its own before the signal comes.
+  std::vector<Host> hosts = {{"headless", "--headless --level 0 --seconds 86400", ""}};
   if (std::system("command -v xvfb-run > /dev/null 2>&1") == 0)
     hosts.push_back({"window", "--level 0", "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24'"});
   for (const Host& host : hosts) {
@@ -290,7 +291,7 @@ TEST_F(HostProcessTest, TheTerminalClosingSavesAsAQuitDoes) {
     pid_t child = start(host.args, host.prefix);
     // The level's player-info object reads the save when the scene opens: the game is running.
     ASSERT_TRUE(waitForLine("FILES DOESNOT EXIST", 60)) << readFile(dir / "stderr.txt");
-    ::usleep(500000);  // and its behaviours have started
+    ::usleep(2000000);  // and its behaviours have started (the first frames are slow under the sanitizers)
     ASSERT_FALSE(fs::exists(saveFile()));
     pid_t game = std::stoi(readFile(pidFile()));
     ASSERT_EQ(::kill(game, SIGHUP), 0);
