@@ -10,6 +10,7 @@
 
 #include "app/host/Autoplay.h"
 #include "app/host/DeviceOverlays.h"
+#include "app/host/QuitSignals.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -44,7 +45,7 @@ int HeadlessHost::run(engine::Engine& engine) {
   platform::DeviceServices::install(devices);
 
   int code = 0;
-  for (long long i = 0; i < frames && !engine.quitRequested(); ++i) {
+  for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
@@ -53,6 +54,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
+  // The end of a run is a quit: the application-quit callbacks save as they do in a window.
+  if (!engine.quitRequested()) engine.quit();
   report_.windowBrightness = devices->windowBrightness();
   platform::DeviceServices::install(nullptr);
   report_.gameSeconds = engine.time().time;

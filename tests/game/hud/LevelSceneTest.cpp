@@ -22,6 +22,7 @@
 #include "game/run/touchInputScript.h"
 #include "game/state/playerinfo.h"
 #include "platform/DataFolder.h"
+#include "support/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -42,7 +43,7 @@ class LevelScene : public testing_support::EngineTest {
     engine.loadScene(content::levelSceneIndex(0));
     frames(2);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override { testing_support::removeTestFolder(folder_); }
   std::filesystem::path folder_;
 
   engine::GameObject& found(const char* name) {
