@@ -5,9 +5,7 @@
 #include "content/TestScenes.h"
 #include "content/hazards/BaseDressing.h"
 #include "content/hud/HudContent.h"
-#include "content/levels/LevelRestart.h"
 #include "content/levels/LevelScenes.h"
-#include "content/levels/RunTally.h"
 #include "engine/core/Engine.h"
 #include "game/hud/GameUIController.h"
 #include "game/run/charscript.h"
@@ -19,7 +17,6 @@ namespace content {
 void registerScenes(engine::Engine& engine) {
   installHudBehaviours();
   hazards::installBaseDressing();
-  installLevelRestart();
   registerTestScenes(engine.scenes());
   registerLevelScenes(engine.scenes());
 }
@@ -35,14 +32,19 @@ std::vector<std::pair<std::string, double>> runFigures() {
   const float thisLife = std::max(0.0f, controller->distance - levelStart);
   figures.emplace_back("distance", controller->distance);
   figures.emplace_back("level", controller->level);
-  figures.emplace_back("deaths", run_tally::deaths());
-  figures.emplace_back("miles_run", run_tally::milesBanked() + thisLife);
-  figures.emplace_back("best_life_miles", std::max(run_tally::bestLife(), thisLife));
+  const RunEndTally& tally = GameUIController::tally;
+  figures.emplace_back("deaths", tally.deaths);
+  figures.emplace_back("miles_run", tally.milesBanked + thisLife);
+  figures.emplace_back("best_life_miles", std::max(tally.bestSceneMiles, thisLife));
   figures.emplace_back("pickups", playerinfo::pwrcollected);
   figures.emplace_back("obstacle_hits", playerinfo::obstaclehit);
   figures.emplace_back("points", playerinfo::realpoint);
   if (const charscript* runner = charscript::script.get()) figures.emplace_back("health", runner->health);
   figures.emplace_back("level_complete", GameUIController::showcompletedboard ? 1.0 : 0.0);
+  figures.emplace_back("levels_passed", tally.levelsPassed);
+  figures.emplace_back("revives", tally.revives);
+  figures.emplace_back("lives_spent", tally.livesSpent);
+  figures.emplace_back("points_credited", tally.pointsCredited);
   return figures;
 }
 

@@ -186,11 +186,4 @@ void GameUIController::pauseBack() {
   if (HudHooks::pauseBack) HudHooks::pauseBack(*this);
 }
 
-void GameUIController::savemescreen(bool save) {
-  if (HudHooks::deathSequence)
-    HudHooks::deathSequence(*this, save);
-  else
-    engine::Log::debug("the run ended: no death sequence in this scene");
-}
-
 void GameUIController::onApplicationQuit() { DataSaver::saveData(playerinfo::data); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the run HUD asks of parts of the game that are built on top of it or beside it. Each
-// hook is filled by the part that provides it (the pause screen, the revive flow, the store's
+// hook is filled by the part that provides it (the pause screen, the store's
 // stock panel, the hazards' sounds); while a hook is empty its call does nothing, so a scene
 // without that part still runs.
 #include <functional>
@@ -12,9 +12,6 @@ struct HudHooks {
   static inline std::function<void(GameUIController&)> pause;
   /// Resumes a paused run.
   static inline std::function<void(GameUIController&)> pauseBack;
-  /// The character died: the death sequence and the revive offer. `save` is the character's
-  /// report of how it died (in place, or through the ground).
-  static inline std::function<void(GameUIController&, bool save)> deathSequence;
   /// The in-run stock panel shows boost kind `no` (0..6) again after a unit was used.
   static inline std::function<void(int no)> stockPanelCheck;
   /// Silences (true) or frees (false) the sounds of the air hazards and wood cutters.
@@ -23,7 +20,6 @@ struct HudHooks {
   static void clear() {
     pause = nullptr;
     pauseBack = nullptr;
-    deathSequence = nullptr;
     stockPanelCheck = nullptr;
     silenceHazards = nullptr;
   }

@@ -6,9 +6,7 @@
 #include <filesystem>
 
 #include "content/Content.h"
-#include "content/levels/LevelRestart.h"
 #include "content/levels/LevelScenes.h"
-#include "content/levels/RunTally.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/CircleCollider.h"
@@ -118,22 +116,35 @@ TEST_F(LevelScene, PickupsOfTheLevelCarryTheirBehaviour) {
   EXPECT_GT(withBehaviour, 0);
 }
 
-TEST_F(LevelScene, ADeathStartsTheLevelAgainAfterTheDeathAnimation) {
+TEST_F(LevelScene, ADeathFadesTheRunnerAndOffersTheReviveWhichPutsItBackOnItsFeet) {
   open();
   playerinfo::data.firstplay = false;
   engine::Time::setTimeScale(1.0f);
+  auto* hud = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->reviveWindow && hud->particlesDie && hud->fadeOverlay && hud->collectable && hud->lifetext);
   engine::Ref<engine::GameObject> first(engine.scene().find("CHARACTER"));
-  ASSERT_NE(charscript::script.get(), nullptr);
+  const int before = GameUIController::tally.deaths;
   charscript::script->health = 0.0f;
-  const int before = content::run_tally::deaths();
   frames(12);  // the next health check
-  EXPECT_EQ(content::run_tally::deaths(), before + 1);
-  frames(static_cast<int>(content::kRestartDelay * 60.0f) - 10);
-  EXPECT_TRUE(first) << "the death animation plays out first";
-  frames(30);
-  EXPECT_FALSE(first) << "a fresh level scene";
-  EXPECT_NE(engine.scene().find("CHARACTER"), nullptr);
-  EXPECT_EQ(content::run_tally::deaths(), before + 1);
+  EXPECT_EQ(GameUIController::tally.deaths, before + 1);
+  int sparks = 0;
+  for (engine::GameObject* root : engine.scene().rootObjects()) sparks += root->name() == "particlesDie(Clone)";
+  EXPECT_GT(sparks, 0) << "the fade sprays particles";
+  frames(60 + 150 + 10);  // the fade, then 2.5 s
+  ASSERT_TRUE(hud->reviveWindow->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_EQ(hud->lifetext->text(), "X2");
+  EXPECT_EQ(hud->collectable->text(), "5");
+
+  hud->usex3option();
+  frames(2);
+  EXPECT_TRUE(first) << "the same runner goes on";
+  EXPECT_FALSE(hud->reviveWindow->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(playerinfo::data.life, 3);
+  EXPECT_TRUE(charscript::script->enabled());
+  EXPECT_FALSE(charscript::script->shield) << "the shield protects the revived runner";
 }
 
 }  // namespace
