@@ -47,6 +47,7 @@ int HeadlessHost::run(engine::Engine& engine) {
   report_.objectsAliveMax = engine.peakObjectsAlive();
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
+  report_.scene = engine.scene().name();
   if (const Autoplay* player = engine.findSystem<Autoplay>()) {
     report_.autoplayed = true;
     report_.autoplayJumps = player->tally().jumps;
@@ -55,6 +56,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     report_.hazardsMet = player->tally().hazardsMet;
     report_.dotsMet = player->tally().dotsMet;
     report_.boostsMet = player->tally().boostsMet;
+    report_.autoplayTaps += player->panels().taps();
+    report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
   }
   return code;
 }
@@ -84,6 +87,7 @@ std::string HeadlessHost::reportJson() const {
   j["wall_seconds"] = std::round(report_.wallSeconds * 1000.0) / 1000.0;
   j["game_seconds_per_wall_second"] =
       report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
+  j["scene"] = report_.scene;
   for (auto& [name, value] : content::runFigures()) j[name] = value;
   if (report_.autoplayed) {
     j["autoplay_jumps"] = report_.autoplayJumps;
@@ -92,6 +96,7 @@ std::string HeadlessHost::reportJson() const {
     j["hazards_met"] = report_.hazardsMet;
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
+    j["scene_switch_ms_max"] = std::round(report_.sceneSwitchMsMax * 10.0) / 10.0;
   }
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;

@@ -28,6 +28,9 @@ struct RunReport {
   int hazardsMet = 0;
   int dotsMet = 0;
   int boostsMet = 0;
+  /// The open scene at the end, and the slowest scene change the autoplay player asked for.
+  std::string scene;
+  double sceneSwitchMsMax = 0.0;
 };
 
 class HeadlessHost {

@@ -253,17 +253,19 @@ void addLevelComplete(GameObject& canvas, GameUIController& hud, int level) {
   note.setActive(false);
   script.text.reset(&note);
 
+  // Leaving before the count is done settles it first.
   engine::Ref<GameUIController> ui(&hud);
+  engine::Ref<levelcompletedScript> panel(&script);
+  auto leave = [ui, panel](void (GameUIController::*go)()) {
+    return [ui, panel, go] {
+      if (panel) panel->skipCount();
+      if (ui) (ui.get()->*go)();
+    };
+  };
   GameObject& row = buttonRow(sheet, 60);
-  button(row, "nextlevel", -330, last ? "CONTINUE" : "NEXT LEVEL", colours::accent, [ui] {
-    if (ui) ui->nextLevel();
-  });
-  button(row, "restart", 0, "RESTART", colours::cardEdge, [ui] {
-    if (ui) ui->restart();
-  });
-  button(row, "menu", 330, "MENU", colours::cardEdge, [ui] {
-    if (ui) ui->mainMenu();
-  });
+  button(row, "nextlevel", -330, last ? "CONTINUE" : "NEXT LEVEL", colours::accent, leave(&GameUIController::nextLevel));
+  button(row, "restart", 0, "RESTART", colours::cardEdge, leave(&GameUIController::restart));
+  button(row, "menu", 330, "MENU", colours::cardEdge, leave(&GameUIController::mainMenu));
   tickSound(root);
   animateComeIn(root, [] {
     static const auto shared = panel_animations::comeIn(kDim, [](GameObject& panel) {

@@ -27,6 +27,12 @@ class levelcompletedScript : public engine::Behaviour {
   /// Starts the count-up; called by the panel's appearance animation when it has come in.
   void setScoreUpdate() { scoreUpdate = true; }
 
+  /// Ends a count under way at once: a player who leaves the panel before the count is done
+  /// still has the points settled and the next level unlocked.
+  void skipCount() {
+    if (scoreUpdate && stopNow) finishCount();
+  }
+
   /// The score counted up to (read by tests).
   float finalScore() const { return finalscore; }
 
