@@ -4,7 +4,6 @@
 #include "content/hud/HudWidgets.h"
 #include "content/hud/PanelAnimations.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/GameUIController.h"
 
@@ -19,7 +18,6 @@ namespace colours = palette::hud;
 void addLoadingOverlay(GameObject& canvas, GameUIController& hud) {
   GameObject& overlay = filler(canvas, "fadeOverlay");
   overlay.addComponent<engine::Image>(Color::hex(0x060b16));
-  overlay.addComponent<engine::CanvasGroup>();
 
   GameObject& logo = box(overlay, "logo", {0.5f, 0.5f}, {0, 150}, {900, 160});
   label(logo, "FARWEND", 128, colours::accent, TextAlign::Center, true);
@@ -34,7 +32,7 @@ void addLoadingOverlay(GameObject& canvas, GameUIController& hud) {
   hud.tipText.reset(&tip);
 
   GameObject& track = box(overlay, "track", {0.5f, 0.5f}, {0, -220}, {900, 30});
-  rounded(track, colours::track, 15).setRaycastTarget(false);
+  rounded(track, colours::cardEdge.withAlpha(0.7f), 15).setRaycastTarget(false);
   GameObject& fill = filler(track, "progress", 5);
   auto& bar = rounded(fill, colours::accent, 10);
   bar.setFillMethod(engine::FillMethod::Horizontal);
@@ -44,7 +42,7 @@ void addLoadingOverlay(GameObject& canvas, GameUIController& hud) {
   GameObject& loading = box(overlay, "loading", {0.5f, 0.5f}, {0, -276}, {600, 44});
   label(loading, "LOADING", 28, colours::muted, TextAlign::Center, true);
 
-  overlay.addComponent<engine::Animator>(panel_animations::loadingFade())
+  overlay.addComponent<engine::Animator>(panel_animations::loadingPulse())
       .setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
   overlay.setActive(false);
   hud.fadeOverlay.reset(&overlay);

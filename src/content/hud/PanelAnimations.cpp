@@ -65,17 +65,12 @@ engine::AnimatorControllerPtr invitePulse() {
   return shared;
 }
 
-engine::AnimatorControllerPtr loadingFade() {
+engine::AnimatorControllerPtr loadingPulse() {
   static const engine::AnimatorControllerPtr shared = [] {
-    auto c = std::make_shared<engine::AnimatorController>("loadingFade");
-    auto fade = std::make_shared<AnimationClip>("fade", 0.25f);
-    fade->track<float>("", engine::bindings::canvasGroupAlpha(), {{0.0f, 0.6f}, {0.25f, 1.0f}});
-    auto hold = std::make_shared<AnimationClip>("hold", 1.2f, true);
-    hold->track<float>("", engine::bindings::canvasGroupAlpha(), {{0.0f, 1.0f}});
-    hold->scale("logo", {{0.0f, {1.0f, 1.0f}}, {0.6f, {1.03f, 1.03f}}, {1.2f, {1.0f, 1.0f}}});
-    c->addState("fade", fade);
-    c->addState("hold", hold);
-    c->addTransition("fade", "hold").exitTime(1.0f);
+    auto c = std::make_shared<engine::AnimatorController>("loadingPulse");
+    auto pulse = std::make_shared<AnimationClip>("pulse", 1.2f, true);
+    pulse->scale("logo", {{0.0f, {1.0f, 1.0f}}, {0.6f, {1.04f, 1.04f}}, {1.2f, {1.0f, 1.0f}}});
+    c->addState("pulse", pulse);
     return c;
   }();
   return shared;

@@ -20,8 +20,8 @@ engine::AnimatorControllerPtr comeIn(float dimAlpha, ComeInHook hook);
 engine::AnimatorControllerPtr promptPop();
 /// A slow glow pulse, over and over (the watch-video button while no prompt is up).
 engine::AnimatorControllerPtr invitePulse();
-/// A fade to black for the loading overlay's backdrop, then a slow shimmer of its bar.
-engine::AnimatorControllerPtr loadingFade();
+/// The loading overlay, opaque at once: its "logo" breathes while the scene loads.
+engine::AnimatorControllerPtr loadingPulse();
 /// A death particle: glows, then fades out over its life (game time).
 engine::AnimatorControllerPtr particleFade(float lifeSeconds);
 

@@ -32,7 +32,10 @@ using namespace hud_widgets;
 namespace colours = palette::hud;
 
 constexpr float kDim = 0.72f;
+constexpr float kTileHeight = 170.0f;
 constexpr Vec2 kButtonSize{300.0f, 96.0f};
+constexpr Vec2 kWideButtonSize{380.0f, 96.0f};
+constexpr float kCaptionSize = 36.0f;
 
 /// The dimmed full-screen backdrop (it takes every press, so nothing reaches the run below) and
 /// the card on it, with the card's title. The card carries a canvas group for its fade.
@@ -66,9 +69,11 @@ GameObject& buttonRow(GameObject& sheet, float y) {
 }
 
 engine::Button& button(GameObject& row, const std::string& name, float x, const std::string& caption, Color colour,
-                       std::function<void()> onClick) {
-  engine::Button& b = pillButton(row, name, {0.5f, 0.5f}, {x, 0}, kButtonSize, caption, std::move(onClick));
+                       std::function<void()> onClick, Vec2 size = kButtonSize) {
+  engine::Button& b = pillButton(row, name, {0.5f, 0.5f}, {x, 0}, size, caption, std::move(onClick));
   b.gameObject().getComponent<Image>()->setColor(colour);
+  if (GameObject* words = b.gameObject().findChild("caption"))
+    if (auto* text = words->getComponent<engine::Text>()) text->setFontSize(kCaptionSize);
   return b;
 }
 
@@ -90,18 +95,16 @@ std::array<engine::Ref<engine::Text>, 3> figures(GameObject& parent, float y) {
                                    {"DISTANCE", hud_icons::flag(colours::ink)},
                                    {"OBSTACLES HIT", hud_icons::heart(colours::hurt)}}};
   std::array<engine::Ref<engine::Text>, 3> values;
-  constexpr float kTileWidth = 250.0f;
+  constexpr float kTileWidth = 300.0f;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
-    const float x = (static_cast<float>(i) - 1.0f) * (kTileWidth + 18.0f);
-    GameObject& tile = box(parent, std::string("figure ") + tiles[i].caption, {0.5f, 1}, {x, y}, {kTileWidth, 128});
+    const float x = (static_cast<float>(i) - 1.0f) * (kTileWidth + 20.0f);
+    GameObject& tile = box(parent, std::string("figure ") + tiles[i].caption, {0.5f, 1}, {x, y}, {kTileWidth, kTileHeight});
     rounded(tile, colours::cardEdge.withAlpha(0.55f), 24).setRaycastTarget(false);
-    GameObject& glyph = box(tile, "icon", {0, 0.5f}, {46, 12}, {52, 52});
-    glyph.getComponent<engine::RectTransform>()->setPivot({0.5f, 0.5f});
+    GameObject& glyph = box(tile, "icon", {0.5f, 1}, {0, -14}, {46, 46});
     icon(glyph, tiles[i].glyph);
-    GameObject& value = box(tile, "value", {1, 1}, {-20, -46}, {170, 52});
-    value.getComponent<engine::RectTransform>()->setPivot({1, 0.5f});
-    values[i].reset(&label(value, "0", 38, colours::ink, TextAlign::Right, true));
-    GameObject& caption = box(tile, "caption", {0.5f, 0}, {0, 24}, {kTileWidth - 20, 30});
+    GameObject& value = box(tile, "value", {0.5f, 0.5f}, {0, -8}, {kTileWidth - 24, 50});
+    values[i].reset(&label(value, "0", 38, colours::ink, TextAlign::Center, true));
+    GameObject& caption = box(tile, "caption", {0.5f, 0}, {0, 14}, {kTileWidth - 20, 30});
     label(caption, tiles[i].caption, 22, colours::muted, TextAlign::Center, true);
   }
   return values;
@@ -114,7 +117,7 @@ engine::AudioSource& tickSound(GameObject& root) {
 // The game-over panel ----------------------------------------------------------------------------
 
 GameObject& addGameOver(GameObject& canvas, GameUIController& hud) {
-  GameObject& root = panelRoot(canvas, "savemescreen", {1000, 700});
+  GameObject& root = panelRoot(canvas, "savemescreen", {1080, 780});
   GameObject& sheet = cardOf(root);
   title(sheet, "GAME OVER", colours::healthLow);
   auto& script = root.addComponent<savemeanimscript>();
@@ -127,9 +130,9 @@ GameObject& addGameOver(GameObject& canvas, GameUIController& hud) {
   badge.setActive(false);
   script.highscore.reset(&badge);
 
-  GameObject& status = box(sheet, "gamestatuspanel", {0.5f, 1}, {0, 0}, {900, 140});
+  GameObject& status = box(sheet, "gamestatuspanel", {0.5f, 1}, {0, 0}, {960, kTileHeight});
   status.getComponent<engine::RectTransform>()->setPivot({0.5f, 1});
-  status.getComponent<engine::RectTransform>()->setAnchoredPosition({0, -370});
+  status.getComponent<engine::RectTransform>()->setAnchoredPosition({0, -384});
   status.addComponent<gamestatuspanelScript>().txt = figures(status, 0);
 
   engine::Ref<GameUIController> ui(&hud);
@@ -166,14 +169,17 @@ void addLivesOwned(GameObject& sheet, GameUIController& hud) {
 
 void addUseLives(GameObject& row, GameUIController& hud) {
   engine::Ref<GameUIController> ui(&hud);
-  engine::Button& use = button(row, "uselives", -200, "", colours::accent, [ui] {
-    if (ui) ui->usex3option();
-  });
+  engine::Button& use = button(
+      row, "uselives", -210, "", colours::accent,
+      [ui] {
+        if (ui) ui->usex3option();
+      },
+      kWideButtonSize);
   GameObject& o = use.gameObject();
   GameObject& caption = box(o, "revive", {0, 0.5f}, {40, 0}, {160, 60});
   caption.getComponent<engine::RectTransform>()->setPivot({0, 0.5f});
   label(caption, "REVIVE", 40, colours::cardSolid, TextAlign::Left, true);
-  GameObject& heart = box(o, "heart", {1, 0.5f}, {-104, 0}, {44, 44});
+  GameObject& heart = box(o, "heart", {1, 0.5f}, {-122, 0}, {44, 44});
   heart.getComponent<engine::RectTransform>()->setPivot({0.5f, 0.5f});
   icon(heart, hud_icons::heart(colours::cardSolid));
   GameObject& price = box(o, "price", {1, 0.5f}, {-28, 0}, {70, 60});
@@ -182,15 +188,18 @@ void addUseLives(GameObject& row, GameUIController& hud) {
 }
 
 void addVideoOffer(GameObject& row, GameUIController& hud) {
-  GameObject& offer = box(row, "videoOffer", {0.5f, 0.5f}, {200, 0}, kButtonSize);
+  GameObject& offer = box(row, "videoOffer", {0.5f, 0.5f}, {210, 0}, kWideButtonSize);
   offer.addComponent<engine::Animator>(panel_animations::invitePulse())
       .setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-  button(offer, "button", 0, "", colours::health, [] {
-    if (playerinfo* info = playerinfo::PlayerInfo()) info->showVideo();
-  });
+  button(
+      offer, "button", 0, "", colours::health,
+      [] {
+        if (playerinfo* info = playerinfo::PlayerInfo()) info->showVideo();
+      },
+      kWideButtonSize);
   GameObject& face = *offer.findChild("button");
-  GameObject& caption = box(face, "watch", {0.5f, 0.5f}, {0, 0}, {300, 60});
-  label(caption, "WATCH VIDEO  +2", 36, colours::cardSolid, TextAlign::Center, true);
+  GameObject& caption = box(face, "watch", {0.5f, 0.5f}, {0, 0}, {360, 60});
+  label(caption, "WATCH VIDEO  +2", 34, colours::cardSolid, TextAlign::Center, true);
 
   // The prompt stands above the buttons, pointing at the video.
   GameObject& asker = box(offer, "lifeasker", {0.5f, 1}, {0, 96}, {420, 74});
@@ -237,7 +246,7 @@ void addReviveWindow(GameObject& canvas, GameUIController& hud, GameObject& game
 // The level-complete panel ------------------------------------------------------------------------
 
 void addLevelComplete(GameObject& canvas, GameUIController& hud, int level) {
-  GameObject& root = panelRoot(canvas, "levelcompleted", {1000, 760});
+  GameObject& root = panelRoot(canvas, "levelcompleted", {1120, 800});
   GameObject& sheet = cardOf(root);
   title(sheet, "LEVEL " + std::to_string(level + 1) + " COMPLETE", colours::accent);
   auto& script = root.addComponent<levelcompletedScript>();
@@ -245,7 +254,7 @@ void addLevelComplete(GameObject& canvas, GameUIController& hud, int level) {
   script.txt1 = figures(sheet, -310);
 
   const bool last = level + 1 >= 8;
-  GameObject& note = box(sheet, "unlocked", {0.5f, 1}, {0, -462}, {520, 54});
+  GameObject& note = box(sheet, "unlocked", {0.5f, 1}, {0, -502}, {520, 54});
   rounded(note, colours::health, 27).setRaycastTarget(false);
   label(filler(note, "caption"), "LEVEL " + std::to_string(level + 2) + " UNLOCKED!", 30, colours::cardSolid,
         TextAlign::Center, true);

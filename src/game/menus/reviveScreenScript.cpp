@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "game/menus/reviveScreenScript.h"
 
 #include <cmath>
@@ -28,6 +29,7 @@ void reviveScreenScript::update() {
 
 void reviveScreenScript::closeWindow() {
   if (savemescreen) savemescreen->setActive(true);
+  fprintf(stderr, "DBG gameover %lld\n", (long long)engine::Time::frameCount());
   gameObject().setActive(false);
 }
 
