@@ -147,4 +147,23 @@ TEST_F(LevelScene, ADeathFadesTheRunnerAndOffersTheReviveWhichPutsItBackOnItsFee
   EXPECT_FALSE(charscript::script->shield) << "the shield protects the revived runner";
 }
 
+TEST_F(LevelScene, PassingLevelTwoWith211Point9PointsStartsLevelThreeWith211OnTheHud) {
+  engine.loadScene(content::levelSceneIndex(2));
+  frames(2);
+  playerinfo::data.firstplay = false;
+  auto* hud = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(hud, nullptr);
+  playerinfo::realpoint = 211.9f;
+  hud->nextLevel();
+  frames(3);
+  EXPECT_EQ(engine.scene().index(), content::levelSceneIndex(3));
+  EXPECT_EQ(playerinfo::realpoint, 211.0f);
+  EXPECT_EQ(playerinfo::carryforward, 211.0f);
+  frames(24);  // the next refresh of the HUD's texts
+  auto* next = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->score->text(), "211");
+  EXPECT_EQ(mainfile::MainFile->level, 3);
+}
+
 }  // namespace
