@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "game/hud/GameUIController.h"
 
 #include "engine/core/Log.h"
@@ -161,7 +160,6 @@ void GameUIController::showLevelCompleted() {
   if (heartbeat) heartbeat->setActive(false);
   if (engine::AudioSource* source = runMusic()) source->setLoop(false);
   if (levelcompleted) levelcompleted->setActive(true);
-  fprintf(stderr, "DBG complete %lld\n", (long long)engine::Time::frameCount());
   showlevelpassed = false;
 }
 

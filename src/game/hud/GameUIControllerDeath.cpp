@@ -1,4 +1,3 @@
-#include <cstdio>
 // The death sequence (the runner fades away in a spray of particles while the world runs on),
 // the revive window it leads to, and the revive itself.
 #include "engine/core/Engine.h"
@@ -42,7 +41,6 @@ engine::SpriteRenderer* spriteOf(const engine::Ref<engine::GameObject>& characte
 void GameUIController::savemescreen(bool /*save*/) {
   // Health and a fall can both end the run in one check: one sequence.
   if (!nextsavecall) return;
-  fprintf(stderr, "DBG death %lld\n", (long long)engine::Time::frameCount());
   if (playerinfo::data.vibration) {
     if (charscript* character = charscript::script.get(); character && character->vibrator)
       character->vibrator->Vibrate(kDeathVibration);
@@ -98,7 +96,6 @@ void GameUIController::showReviveMenu() {
   if (lifetext) lifetext->setText("X" + std::to_string(reviveCost()));
   if (playerinfo::data.life < reviveCost()) showLifeAsker(true);
   if (reviveWindow) reviveWindow->setActive(true);
-  fprintf(stderr, "DBG revive %lld\n", (long long)engine::Time::frameCount());
 }
 
 void GameUIController::showLifeAsker(bool show) {

@@ -1,4 +1,3 @@
-#include <cstdio>
 // Leaving a level scene: restart, back to the menu and on to the next level, each saving the
 // record first and loading the new scene behind the loading overlay; and at the end of the last
 // level, the hand-over to the closing climax in the same scene.
@@ -89,7 +88,6 @@ void GameUIController::startLoad(int sceneIndex) {
 
 engine::Routine GameUIController::LoadFunction(int i) {
   if (fadeOverlay) fadeOverlay->setActive(true);
-  fprintf(stderr, "DBG load %lld\n", (long long)engine::Time::frameCount());
   if (tipText) {
     const int tip = engine::Random::range(0, static_cast<int>(DataSaver::tips.size()));
     tipText->setText(std::string(DataSaver::tips[static_cast<std::size_t>(tip)]));

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "game/menus/reviveScreenScript.h"
 
 #include <cmath>
@@ -29,7 +28,6 @@ void reviveScreenScript::update() {
 
 void reviveScreenScript::closeWindow() {
   if (savemescreen) savemescreen->setActive(true);
-  fprintf(stderr, "DBG gameover %lld\n", (long long)engine::Time::frameCount());
   gameObject().setActive(false);
 }
 
