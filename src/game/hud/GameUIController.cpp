@@ -1,6 +1,5 @@
 #include "game/hud/GameUIController.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
