@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,6 +29,34 @@ constexpr float kFullHealth = 100.0f;
 
 void silenceHazards(bool deactivate) {
   if (HudHooks::silenceHazards) HudHooks::silenceHazards(deactivate);
+}
+
+/// How far ahead a revive looks for ground, the step of the search, and the stretch of solid
+/// ground the runner needs under and ahead of it.
+constexpr float kGroundSearch = 24.0f;
+constexpr float kSearchStep = 0.25f;
+constexpr float kFootingBehind = 0.4f;
+constexpr float kFootingAhead = 1.6f;
+constexpr float kProbeDepth = 1.2f;
+
+bool solidFooting(float x, float y, engine::LayerMask ground) {
+  auto& physics = engine::Physics::current();
+  for (float dx = -kFootingBehind; dx <= kFootingAhead; dx += kSearchStep)
+    if (!physics.linecast({x + dx, y}, {x + dx, y - kProbeDepth}, ground)) return false;
+  return true;
+}
+
+/// A revive over a gap would drop the runner straight back in and waste the lives it cost: the
+/// runner is carried ahead, at its starting height, to the first stretch of ground it can land on.
+void carryOverGround(charscript& character) {
+  const engine::LayerMask ground(static_cast<std::uint32_t>(character.p1 | character.p2));
+  if (ground.empty()) return;
+  const engine::Vec2 at = character.transform().position();
+  for (float ahead = 0.0f; ahead <= kGroundSearch; ahead += kSearchStep) {
+    if (!solidFooting(at.x + ahead, at.y, ground)) continue;
+    if (ahead > 0.0f) character.transform().setPosition({at.x + ahead, at.y});
+    return;
+  }
 }
 
 engine::SpriteRenderer* spriteOf(const engine::Ref<engine::GameObject>& character) {
@@ -137,7 +166,10 @@ engine::Routine GameUIController::performusex3() {
   if (mainscript) mainscript->levelfailed = false;
   // The revived runner is protected for the shield's full length.
   generate(BoostIndex::shield);
-  if (character) character->resetCharacter();
+  if (character) {
+    character->resetCharacter();
+    carryOverGround(*character);
+  }
   if (playerinfo* info = playerinfo::PlayerInfo()) info->removebanner();
   if (engine::AudioSource* music = runMusic()) {
     music->setLoop(true);

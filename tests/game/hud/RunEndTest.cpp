@@ -187,6 +187,23 @@ TEST_F(RunEnd, ARevivePutsTheFallenRunnerBackAtItsStartingHeightUnderTheShield) 
   EXPECT_TRUE(ui->healthIndic->gameObject().getComponent<touchInputScript>()->enabled());
 }
 
+TEST_F(RunEnd, ARevivedRunnerOverAGapIsCarriedAheadToGroundItCanLandOn) {
+  scene();
+  engine::destroy(*engine.find("ground"));
+  ground(-20.0f, 40.0f);
+  ground(45.0f, 3000.0f);
+  frames(1);
+  dieAndWaitForTheWindow();
+  characterObject->transform().setPosition({42.0f, -30.0f});
+  ui->usex3option();
+  const float x = characterObject->transform().position().x;
+  EXPECT_GE(x, 45.3f);
+  EXPECT_LE(x, 46.0f);
+  EXPECT_NEAR(characterObject->transform().position().y, runner->defaultPos, 1e-4f);
+  seconds(1.0);
+  EXPECT_GT(characterObject->transform().position().y, -2.5f) << "it stands";
+}
+
 TEST_F(RunEnd, OnlyLeavingTheSceneWritesTheFileAndRestartStartsThePriceAgain) {
   scene();
   dieAndWaitForTheWindow();
