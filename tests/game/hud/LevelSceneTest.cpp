@@ -14,6 +14,9 @@
 #include "game/hud/GameUIController.h"
 #include "game/hud/PWRcollectable.h"
 #include "game/hud/magnetArea.h"
+#include "game/menus/levelcompletedScript.h"
+#include "game/menus/reviveScreenScript.h"
+#include "game/menus/savemeanimscript.h"
 #include "game/menus/tutorScript.h"
 #include "game/run/charscript.h"
 #include "game/run/mainfile.h"
@@ -164,6 +167,41 @@ TEST_F(LevelScene, PassingLevelTwoWith211Point9PointsStartsLevelThreeWith211OnTh
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->score->text(), "211");
   EXPECT_EQ(mainfile::MainFile->level, 3);
+}
+
+TEST_F(LevelScene, EachEndOfRunPanelComesInOnRealTimeThenShowsItsButtonsAndCounts) {
+  open();
+  playerinfo::data.firstplay = false;
+  auto* hud = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(hud, nullptr);
+  auto* revive = hud->reviveWindow->getComponent<reviveScreenScript>();
+  ASSERT_NE(revive, nullptr);
+  ASSERT_TRUE(revive->timeText && revive->savemescreen);
+  engine::GameObject& gameOver = *revive->savemescreen;
+  ASSERT_NE(gameOver.getComponent<savemeanimscript>(), nullptr);
+  ASSERT_NE(hud->levelcompleted->getComponent<levelcompletedScript>(), nullptr);
+
+  playerinfo::realpoint = 500.0f;
+  engine::Time::setTimeScale(0.0f);
+  for (engine::GameObject* panel : {hud->levelcompleted.get(), &gameOver, hud->reviveWindow.get()}) {
+    SCOPED_TRACE(panel->name());
+    engine::GameObject* buttons = panel->findChild("card")->findChild("buttons");
+    ASSERT_NE(buttons, nullptr);
+    panel->setActive(true);
+    frames(2);
+    EXPECT_FALSE(buttons->activeSelf()) << "not before the panel has come in";
+    frames(40);
+    EXPECT_TRUE(buttons->activeSelf());
+    EXPECT_EQ(panel->findChild("card")->transform().localScale().x, 1.0f);
+    frames(10);
+    if (auto* count = panel->getComponent<levelcompletedScript>()) {
+      EXPECT_NE(count->txt->text(), "0") << "the count-up has begun";
+    }
+    if (auto* count = panel->getComponent<savemeanimscript>()) {
+      EXPECT_NE(count->txt->text(), "0") << "the count-up has begun";
+    }
+    panel->setActive(false);
+  }
 }
 
 }  // namespace
