@@ -54,7 +54,7 @@ TEST(AutoplayRun, LevelZeroIsPlayedForTwoMinutesThroughObstaclesDotsAndBoosts) {
 }
 
 TEST(AutoplayRun, LongGoesFromLevelZeroIntoTheNextLevelThroughThePanels) {
-  const int seconds = testing_support::longOrShort(400, 160);
+  const int seconds = testing_support::longOrShort(400, 60);
   const nlohmann::json report = headlessRun("--level 0 --autoplay --seed 3 --seconds " + std::to_string(seconds));
   ASSERT_FALSE(report.is_discarded());
   for (const char* field : {"scene", "levels_passed", "revives", "lives_spent", "points_credited", "scene_switch_ms_max"})

@@ -1,6 +1,7 @@
 #include "content/hud/RunEndPanels.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "content/hud/DeathParticle.h"
@@ -265,16 +266,17 @@ void addLevelComplete(GameObject& canvas, GameUIController& hud, int level) {
   // Leaving before the count is done settles it first.
   engine::Ref<GameUIController> ui(&hud);
   engine::Ref<levelcompletedScript> panel(&script);
-  auto leave = [ui, panel](void (GameUIController::*go)()) {
-    return [ui, panel, go] {
+  auto leave = [ui, panel](std::function<void(GameUIController&)> go) {
+    return [ui, panel, go = std::move(go)] {
       if (panel) panel->skipCount();
-      if (ui) (ui.get()->*go)();
+      if (ui) go(*ui);
     };
   };
   GameObject& row = buttonRow(sheet, 60);
-  button(row, "nextlevel", -330, last ? "CONTINUE" : "NEXT LEVEL", colours::accent, leave(&GameUIController::nextLevel));
-  button(row, "restart", 0, "RESTART", colours::cardEdge, leave(&GameUIController::restart));
-  button(row, "menu", 330, "MENU", colours::cardEdge, leave(&GameUIController::mainMenu));
+  button(row, "nextlevel", -330, last ? "CONTINUE" : "NEXT LEVEL", colours::accent,
+         leave([](GameUIController& hud) { hud.nextLevel(); }));
+  button(row, "restart", 0, "RESTART", colours::cardEdge, leave([](GameUIController& hud) { hud.restart(); }));
+  button(row, "menu", 330, "MENU", colours::cardEdge, leave([](GameUIController& hud) { hud.mainMenu(); }));
   tickSound(root);
   animateComeIn(root, [] {
     static const auto shared = panel_animations::comeIn(kDim, [](GameObject& panel) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "HudFixture.h"
 #include "engine/physics/Rigidbody.h"
@@ -224,16 +225,18 @@ TEST_F(RunEnd, OnlyLeavingTheSceneWritesTheFileAndRestartStartsThePriceAgain) {
 TEST_F(RunEnd, EachWayOutSavesBeforeItLoads) {
   struct Case {
     const char* name;
-    void (GameUIController::*leave)();
+    std::function<void(GameUIController&)> leave;
     int scene;
   };
-  for (const Case& c : {Case{"menu", &GameUIController::mainMenu, 0}, Case{"next", &GameUIController::nextLevel, 2}}) {
+  const Case cases[] = {{"menu", [](GameUIController& hud) { hud.mainMenu(); }, 0},
+                        {"next", [](GameUIController& hud) { hud.nextLevel(); }, 2}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.openScene(1, "level", [](engine::Scene&) {});
     fs::remove(folder_ / DataSaver::fileName);
     scene();
     playerinfo::data.life = 9;
-    (ui->*c.leave)();
+    c.leave(*ui);
     ASSERT_TRUE(saved());
     EXPECT_EQ(saved()->life, 9);
     frames(2);
