@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/hud/GameUIController.h"
 #include "game/hud/HudHooks.h"
+#include "game/run/Vibration.h"
 #include "game/run/charscript.h"
 #include "game/state/BoostIndex.h"
 #include "game/state/playerinfo.h"
@@ -23,8 +24,6 @@ constexpr int kHazardLayer = 22;
 constexpr float kReviveWindowDelay = 2.5f;
 /// A death particle lives this many seconds of game time.
 constexpr float kParticleLife = 2.0f;
-/// The short buzz of a death, milliseconds.
-constexpr long kDeathVibration = 250;
 constexpr float kFullHealth = 100.0f;
 
 void silenceHazards(bool deactivate) {
@@ -70,10 +69,7 @@ engine::SpriteRenderer* spriteOf(const engine::Ref<engine::GameObject>& characte
 void GameUIController::savemescreen(bool /*save*/) {
   // Health and a fall can both end the run in one check: one sequence.
   if (!nextsavecall) return;
-  if (playerinfo::data.vibration) {
-    if (charscript* character = charscript::script.get(); character && character->vibrator)
-      character->vibrator->Vibrate(kDeathVibration);
-  }
+  if (playerinfo::data.vibration && Vibration::defaultShort) Vibration::defaultShort();
   silenceHazards(true);
   ++tally.deaths;
   startRoutine(SavemeEnum());

@@ -13,4 +13,7 @@ class Vibration {
 
   /// Makes the vibration service; called once by every character when it starts.
   static inline std::function<std::unique_ptr<Vibration>()> create;
+  /// The device's own short vibration (the death sequence gives it when vibration is on in the
+  /// record); empty, or without a vibrator, it does nothing.
+  static inline std::function<void()> defaultShort;
 };
