@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Shape.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/run/Vibration.h"
 #include "game/run/touchInputScript.h"
 #include "game/state/DataSaver.h"
 #include "game/state/playerinfo.h"
@@ -157,6 +158,8 @@ TEST_F(RunEnd, TheLivesTableOfTwoRevives) {
 
 TEST_F(RunEnd, TwoDeathsInOneFrameStartOneSequence) {
   scene();
+  int buzzes = 0;
+  Vibration::defaultShort = [&] { ++buzzes; };
   const int before = GameUIController::tally.deaths;
   // Empty health and a fall below the view in the same check.
   runner->health = 0.0f;
@@ -165,6 +168,8 @@ TEST_F(RunEnd, TwoDeathsInOneFrameStartOneSequence) {
   frames(5);
   EXPECT_EQ(GameUIController::tally.deaths, before + 1);
   EXPECT_EQ(particles(), 5);
+  EXPECT_EQ(buzzes, 1) << "one short vibration";
+  Vibration::defaultShort = nullptr;
 }
 
 TEST_F(RunEnd, ARevivePutsTheFallenRunnerBackAtItsStartingHeightUnderTheShield) {
