@@ -75,6 +75,8 @@ void GameUIController::start() {
 
   startRoutine(slotRoutine());
   startRoutine(musicRoutine());
+  // A level entered with carried points shows them from its first frame.
+  refreshTexts();
 }
 
 void GameUIController::applySettingsIndicators() {

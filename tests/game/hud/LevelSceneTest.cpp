@@ -162,10 +162,9 @@ TEST_F(LevelScene, PassingLevelTwoWith211Point9PointsStartsLevelThreeWith211OnTh
   EXPECT_EQ(engine.scene().index(), content::levelSceneIndex(3));
   EXPECT_EQ(playerinfo::realpoint, 211.0f);
   EXPECT_EQ(playerinfo::carryforward, 211.0f);
-  frames(24);  // the next refresh of the HUD's texts
   auto* next = found("Canvas").getComponent<GameUIController>();
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->score->text(), "211");
+  EXPECT_EQ(next->score->text(), "211") << "from the new scene's first frame";
   EXPECT_EQ(mainfile::MainFile->level, 3);
 }
 
