@@ -26,13 +26,15 @@ int firstSceneIndex() { return levelSceneIndex(0); }
 
 std::vector<std::pair<std::string, double>> runFigures() {
   std::vector<std::pair<std::string, double>> figures;
-  const mainfile* controller = mainfile::MainFile.get();
-  if (!controller) return figures;
-  const float levelStart = static_cast<float>(playerinfo::data.level) * mainfile::milesPerLevel;
-  const float thisLife = std::max(0.0f, controller->distance - levelStart);
-  figures.emplace_back("distance", controller->distance);
-  figures.emplace_back("level", controller->level);
   const RunEndTally& tally = GameUIController::tally;
+  const mainfile* controller = mainfile::MainFile.get();
+  const float levelStart = static_cast<float>(playerinfo::data.level) * mainfile::milesPerLevel;
+  const float thisLife = controller ? std::max(0.0f, controller->distance - levelStart) : 0.0f;
+  if (controller) {
+    figures.emplace_back("distance", controller->distance);
+    figures.emplace_back("level", controller->level);
+  }
+  // What the run's end has come to counts across scenes, the menu's included.
   figures.emplace_back("deaths", tally.deaths);
   figures.emplace_back("miles_run", tally.milesBanked + thisLife);
   figures.emplace_back("best_life_miles", std::max(tally.bestSceneMiles, thisLife));
