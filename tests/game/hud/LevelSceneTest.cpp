@@ -203,4 +203,20 @@ TEST_F(LevelScene, EachEndOfRunPanelComesInOnRealTimeThenShowsItsButtonsAndCount
   }
 }
 
+TEST_F(LevelScene, EveryLevelSceneIsRegisteredAndOpensWithItsEndOfRunPanels) {
+  for (int level = 0; level < content::kLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_NE(engine.scenes().byIndex(content::levelSceneIndex(level)), nullptr);
+    engine.loadScene(content::levelSceneIndex(level));
+    frames(2);
+    EXPECT_EQ(engine.scene().name(), "level-" + std::to_string(level));
+    ASSERT_NE(mainfile::MainFile.get(), nullptr);
+    EXPECT_EQ(mainfile::MainFile->level, level);
+    auto* hud = found("Canvas").getComponent<GameUIController>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->reviveWindow && hud->levelcompleted && hud->fadeOverlay && hud->particlesDie);
+    EXPECT_FALSE(hud->fadeOverlay->activeSelf());
+  }
+}
+
 }  // namespace
