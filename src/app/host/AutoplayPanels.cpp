@@ -58,10 +58,8 @@ engine::GameObject* AutoplayPanels::shownPanel(engine::Engine& engine) const {
   if (!hud) return nullptr;
   if (shown(hud->reviveWindow)) return hud->reviveWindow.get();
   if (shown(hud->levelcompleted)) return hud->levelcompleted.get();
-  if (hud->reviveWindow)
-    if (engine::GameObject* gameOver = hud->gameObject().findChild("savemescreen"); gameOver && gameOver->activeInHierarchy())
-      return gameOver;
-  return nullptr;
+  engine::GameObject* gameOver = hud->gameObject().findChild("savemescreen");
+  return gameOver && gameOver->activeInHierarchy() ? gameOver : nullptr;
 }
 
 bool AutoplayPanels::livesCoverThePrice(engine::Engine& engine) const {

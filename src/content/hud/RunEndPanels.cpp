@@ -52,12 +52,15 @@ GameObject& panelRoot(GameObject& canvas, const std::string& name, Vec2 cardSize
 
 GameObject& cardOf(GameObject& root) { return *root.findChild("card"); }
 
+float widthOf(const GameObject& sheet) { return sheet.getComponent<engine::RectTransform>()->size().x; }
+
 void title(GameObject& sheet, const std::string& words, Color colour, float y = -40.0f) {
-  GameObject& t = box(sheet, "title", {0.5f, 1}, {0, y}, {sheet.getComponent<engine::RectTransform>()->size().x - 60, 90});
+  GameObject& t = box(sheet, "title", {0.5f, 1}, {0, y}, {widthOf(sheet) - 60, 90});
   label(t, words, 66, colour, TextAlign::Center, true);
 }
 
-engine::Animator& animateComeIn(GameObject& root, const engine::AnimatorControllerPtr& controller) {
+/// An animator that runs on real time, as everything on these panels must.
+engine::Animator& animateOnRealTime(GameObject& root, const engine::AnimatorControllerPtr& controller) {
   auto& animator = root.addComponent<engine::Animator>(controller);
   animator.setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
   return animator;
@@ -65,8 +68,7 @@ engine::Animator& animateComeIn(GameObject& root, const engine::AnimatorControll
 
 /// A row of buttons under the card, centred; the come-in shows it.
 GameObject& buttonRow(GameObject& sheet, float y) {
-  GameObject& row = box(sheet, "buttons", {0.5f, 0}, {0, y}, {sheet.getComponent<engine::RectTransform>()->size().x, 110});
-  return row;
+  return box(sheet, "buttons", {0.5f, 0}, {0, y}, {widthOf(sheet), 110});
 }
 
 engine::Button& button(GameObject& row, const std::string& name, float x, const std::string& caption, Color colour,
@@ -99,7 +101,8 @@ std::array<engine::Ref<engine::Text>, 3> figures(GameObject& parent, float y) {
   constexpr float kTileWidth = 300.0f;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * (kTileWidth + 20.0f);
-    GameObject& tile = box(parent, std::string("figure ") + tiles[i].caption, {0.5f, 1}, {x, y}, {kTileWidth, kTileHeight});
+    const std::string name = std::string("figure ") + tiles[i].caption;
+    GameObject& tile = box(parent, name, {0.5f, 1}, {x, y}, {kTileWidth, kTileHeight});
     rounded(tile, colours::cardEdge.withAlpha(0.55f), 24).setRaycastTarget(false);
     GameObject& glyph = box(tile, "icon", {0.5f, 1}, {0, -14}, {46, 46});
     icon(glyph, tiles[i].glyph);
@@ -127,7 +130,7 @@ GameObject& addGameOver(GameObject& canvas, GameUIController& hud) {
   GameObject& badge = box(sheet, "new high score", {0.5f, 1}, {0, -300}, {460, 58});
   rounded(badge, colours::accent, 29).setRaycastTarget(false);
   label(filler(badge, "caption"), "NEW HIGH SCORE!", 32, colours::cardSolid, TextAlign::Center, true);
-  badge.addComponent<engine::Animator>(panel_animations::promptPop()).setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  animateOnRealTime(badge, panel_animations::promptPop());
   badge.setActive(false);
   script.highscore.reset(&badge);
 
@@ -145,7 +148,7 @@ GameObject& addGameOver(GameObject& canvas, GameUIController& hud) {
     if (ui) ui->mainMenu();
   });
   tickSound(root);
-  animateComeIn(root, [] {
+  animateOnRealTime(root, [] {
     static const auto shared = panel_animations::comeIn(kDim, [](GameObject& panel) {
       if (auto* s = panel.getComponent<savemeanimscript>()) s->setScoreUpdate();
     });
@@ -190,8 +193,7 @@ void addUseLives(GameObject& row, GameUIController& hud) {
 
 void addVideoOffer(GameObject& row, GameUIController& hud) {
   GameObject& offer = box(row, "videoOffer", {0.5f, 0.5f}, {210, 0}, kWideButtonSize);
-  offer.addComponent<engine::Animator>(panel_animations::invitePulse())
-      .setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  animateOnRealTime(offer, panel_animations::invitePulse());
   button(
       offer, "button", 0, "", colours::health,
       [] {
@@ -206,9 +208,10 @@ void addVideoOffer(GameObject& row, GameUIController& hud) {
   GameObject& asker = box(offer, "lifeasker", {0.5f, 1}, {0, 96}, {420, 74});
   rounded(asker, colours::ink, 22).setRaycastTarget(false);
   GameObject& words = filler(asker, "words", 8);
-  auto& text = label(words, "Not enough lives: watch a video for 2 more!", 24, colours::cardSolid, TextAlign::Center, true);
+  auto& text =
+      label(words, "Not enough lives: watch a video for 2 more!", 24, colours::cardSolid, TextAlign::Center, true);
   text.setWrap(true);
-  asker.addComponent<engine::Animator>(panel_animations::promptPop()).setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  animateOnRealTime(asker, panel_animations::promptPop());
   asker.setActive(false);
   hud.lifeasker.reset(&asker);
 }
@@ -236,7 +239,7 @@ void addReviveWindow(GameObject& canvas, GameUIController& hud, GameObject& game
     if (window) window->closeWindow();
   });
 
-  animateComeIn(root, [] {
+  animateOnRealTime(root, [] {
     static const auto shared = panel_animations::comeIn(kDim, nullptr);
     return shared;
   }());
@@ -259,7 +262,7 @@ void addLevelComplete(GameObject& canvas, GameUIController& hud, int level) {
   rounded(note, colours::health, 27).setRaycastTarget(false);
   label(filler(note, "caption"), "LEVEL " + std::to_string(level + 2) + " UNLOCKED!", 30, colours::cardSolid,
         TextAlign::Center, true);
-  note.addComponent<engine::Animator>(panel_animations::promptPop()).setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  animateOnRealTime(note, panel_animations::promptPop());
   note.setActive(false);
   script.text.reset(&note);
 
@@ -278,7 +281,7 @@ void addLevelComplete(GameObject& canvas, GameUIController& hud, int level) {
   button(row, "restart", 0, "RESTART", colours::cardEdge, leave([](GameUIController& hud) { hud.restart(); }));
   button(row, "menu", 330, "MENU", colours::cardEdge, leave([](GameUIController& hud) { hud.mainMenu(); }));
   tickSound(root);
-  animateComeIn(root, [] {
+  animateOnRealTime(root, [] {
     static const auto shared = panel_animations::comeIn(kDim, [](GameObject& panel) {
       if (auto* s = panel.getComponent<levelcompletedScript>()) s->setScoreUpdate();
     });
