@@ -41,6 +41,7 @@ Autoplay::Autoplay(engine::Engine& engine) { engine.system<engine::Input>(); }
 
 void Autoplay::frameBegin(engine::Engine& engine) {
   const std::int64_t frame = engine.time().frameCount;
+  if (panels_.look(engine, frame)) return;
   if (engine.time().timeScale == 0.0f) {
     readTutorial(engine, frame);
     return;

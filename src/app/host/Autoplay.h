@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/host/AutoplayPanels.h"
 #include "app/host/AutoplayPlanner.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -36,6 +37,8 @@ class Autoplay final : public engine::System {
     int boostsMet = 0;
   };
   const Tally& tally() const { return tally_; }
+  /// What it did on the end-of-run panels.
+  const AutoplayPanels& panels() const { return panels_; }
 
   /// Frames a panel is read before its button is tapped.
   static constexpr int kReadingFrames = 45;
@@ -52,6 +55,7 @@ class Autoplay final : public engine::System {
   void noteWhatIsMet(const autoplay::Sight& sight);
 
   autoplay::Planner planner_;
+  AutoplayPanels panels_;
   Tally tally_;
   std::int64_t fingerFreeAt_ = 0;
   std::int64_t panelSeenAt_ = -1;

@@ -72,6 +72,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     report_.hazardsMet = player->tally().hazardsMet;
     report_.dotsMet = player->tally().dotsMet;
     report_.boostsMet = player->tally().boostsMet;
+    report_.autoplayTaps += player->panels().taps();
+    report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
   }
   return code;
 }
@@ -102,6 +104,7 @@ std::string HeadlessHost::reportJson() const {
   j["wall_seconds"] = std::round(report_.wallSeconds * 1000.0) / 1000.0;
   j["game_seconds_per_wall_second"] =
       report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
+  j["scene"] = report_.scene;
   for (auto& [name, value] : content::runFigures()) j[name] = value;
   if (report_.autoplayed) {
     j["autoplay_jumps"] = report_.autoplayJumps;
@@ -110,6 +113,7 @@ std::string HeadlessHost::reportJson() const {
     j["hazards_met"] = report_.hazardsMet;
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
+    j["scene_switch_ms_max"] = std::round(report_.sceneSwitchMsMax * 10.0) / 10.0;
   }
   if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
   j["objects_alive_max"] = report_.objectsAliveMax;

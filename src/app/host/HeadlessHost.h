@@ -33,6 +33,8 @@ struct RunReport {
   int boostsMet = 0;
   /// The window brightness the game last applied, if it did.
   std::optional<float> windowBrightness;
+  /// The slowest scene change the autoplay player asked for (tap to the new scene's first frame).
+  double sceneSwitchMsMax = 0.0;
 };
 
 class HeadlessHost {

@@ -103,7 +103,9 @@ void buildLevelScene(Scene& scene, int level) {
 }
 
 void registerLevelScenes(engine::SceneRegistry& registry) {
-  registry.add(levelSceneIndex(0), "level-0", [](Scene& scene) { buildLevelScene(scene, 0); });
+  for (int level = 0; level < kLevelCount; ++level)
+    registry.add(levelSceneIndex(level), "level-" + std::to_string(level),
+                 [level](Scene& scene) { buildLevelScene(scene, level); });
 }
 
 }  // namespace content
