@@ -97,9 +97,12 @@ void charscript::probeGround() {
   hit = found ? *found : engine::RaycastHit{};
   if (!hit) {
     grounded = false;
+    awaitingLiftOff_ = false;
     return;
   }
-  drained = true;  // touching ground re-arms obstacle damage
+  // Touching ground again re-arms obstacle damage; not the ground the runner was hit on, which
+  // the hurt hop has not left yet: the second circle would find the obstacle once more.
+  if (!awaitingLiftOff_) drained = true;
   if (body && body->velocity().y >= kRisingSpeed) return;
   grounded = true;
   standOn(hit.collider->layer());
@@ -175,6 +178,7 @@ void charscript::resetCharacter() {
   transform().setPosition({transform().position().x, defaultPos});
   if (body) body->setVelocity({0.0f, 0.0f});
   if (collider) collider->setTrigger(false);
+  awaitingLiftOff_ = false;
 }
 
 // Health, contacts and death ------------------------------------------------------------------
@@ -210,6 +214,7 @@ void charscript::hitObstacle() {
   grounded = false;
   obshitedSound();
   drained = false;
+  awaitingLiftOff_ = true;
   health -= kObstacleDamage;
   playerinfo::obstaclehit += 1.0f;
   if (GameUI) GameUI->obshitoccured();
