@@ -134,11 +134,22 @@ void charscript::zeroVerticalVelocity() {
   body->setVelocity({v.x, 0.0f});
 }
 
+void charscript::takeOff() {
+  zeroVerticalVelocity();
+  // Kinematic and back drops every force still pending (a second jump command of this frame, a
+  // dive, the landing lift), so a jump sets the take-off speed and nothing adds to it.
+  body->setKinematic(true);
+  body->setKinematic(false);
+}
+
+bool charscript::timeStandsStill() { return engine::Time::timeScale() == 0.0f; }
+
 void charscript::charJump() {
-  if (isOnHurtAnim || !body) return;
+  // While time stands still (a panel) a command would only pile up forces for the resume.
+  if (isOnHurtAnim || !body || timeStandsStill()) return;
   if (grounded) {
     if (animator) animator->setTrigger("jump");
-    zeroVerticalVelocity();
+    takeOff();
     engine::Log::debug("CHAR_JUMP SWIPE " + general(body->velocity().y));
     if (jumpojump && scndbase) {
       body->addForce(kBoostedJumpForce);
@@ -149,13 +160,14 @@ void charscript::charJump() {
     sndjump = true;
   } else if (sndjump && health > kSecondJumpHealth) {
     if (animator) animator->setTrigger("jump");
-    zeroVerticalVelocity();
+    takeOff();
     body->addForce(kSecondJumpForce);
     sndjump = false;
   }
 }
 
 void charscript::charSlide() {
+  if (timeStandsStill()) return;
   if (grounded) {
     if (slide) {
       slide2 = true;
