@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/run/mainfile.h"
 
 namespace app {
 namespace {
@@ -78,27 +79,43 @@ void Autoplay::noteWhatIsMet(const autoplay::Sight& sight) {
   for (const autoplay::Thing& p : sight.pickups) meet(p, p.boost ? tally_.boostsMet : tally_.dotsMet);
 }
 
+void Autoplay::noteDeath(engine::Engine& engine, const autoplay::Sight& sight) {
+  const mainfile* controller = mainfile::MainFile.get();
+  const bool dead = controller && controller->levelfailed;
+  if (dead && !deathNoted_) {
+    const bool healthOut = sight.runner.health <= 0.5f;
+    engine::Log::debug("autoplay: the runner died " + std::string(healthOut ? "of health" : "in a fall") + " at x " +
+                       std::to_string(sight.runner.position.x) + " y " + std::to_string(sight.runner.position.y) +
+                       " health " + std::to_string(sight.runner.health) + " at " +
+                       std::to_string(engine.time().time) + " s");
+  }
+  deathNoted_ = dead;
+}
+
 void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
   std::optional<autoplay::Sight> sight = autoplay::look(engine);
   if (!sight) return;
   // A new runner (the level started again) has no second jump in hand.
   if (engine::GameObject* runner = engine.find("CHARACTER"); runner_ != runner) {
     runner_.reset(runner);
-    secondJumpLeft_ = false;
+    watch_.newRunner();
   }
+  watch_.learn(*sight, frame);
   noteWhatIsMet(*sight);
+  noteDeath(engine, *sight);
   if (frame < fingerFreeAt_) return;
-  const autoplay::Swipe decision = planner_.decide(*sight, secondJumpLeft_);
+  const autoplay::Swipe decision = planner_.decide(*sight, watch_.secondJumpLeft());
   if (decision == autoplay::Swipe::None) return;
   if (decision == autoplay::Swipe::Up) {
-    // A jump from the ground leaves a second jump; one in the air uses it.
-    secondJumpLeft_ = sight->runner.grounded;
+    watch_.swipedUp(frame);
     ++tally_.jumps;
   } else {
     ++tally_.dives;
   }
   engine::Log::debug("autoplay: swipe " + std::string(decision == autoplay::Swipe::Up ? "up" : "down") + " at x " +
-                     std::to_string(sight->runner.position.x) + (sight->runner.grounded ? " on the ground" : " in the air"));
+                     std::to_string(sight->runner.position.x) + (sight->runner.grounded ? " on the ground" : " in the air") +
+                     " vy " + std::to_string(sight->runner.velocity.y) + " health " + std::to_string(sight->runner.health) +
+                     (watch_.secondJumpLeft() ? " second jump left" : "") + " expects " + std::to_string(planner_.lastExpected()));
   swipe(engine, frame, decision);
 }
 
