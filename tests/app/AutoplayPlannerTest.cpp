@@ -120,14 +120,18 @@ TEST(AutoplayPlanner, TheDoubleJumpBoostLiftsJumpsFromOrdinaryGroundOnly) {
   }
 }
 
-TEST(AutoplayPlanner, ARisingJumpSlidesUpTheEndOfARaisedBaseOntoItsTop) {
+TEST(AutoplayPlanner, ARisingJumpMeetingTheEndOfARaisedBaseEndsOnItsTop) {
   // The ground ends under a raised base whose end the jump meets while rising; the top is below
-  // the top of the jump.
-  Planner planner;
-  Sight s = stretch({{2.0f, 17.0f}}, 50.0f);
-  s.platforms.push_back(slab(1.2f, 16.0f, kGround + 1.8f, kGround + 2.2f));
-  const app::autoplay::Outcome up = planner.follow(s, Plan{{0.0f}}, false);
-  EXPECT_FALSE(up.dies) << "the runner climbs onto the base";
+  // the top of the jump. With a pass-through zone under the base or without, the runner gets
+  // onto the top.
+  for (bool passThrough : {false, true}) {
+    app::autoplay::Moves moves;
+    moves.risesThroughBases = passThrough;
+    Planner planner(moves);
+    Sight s = stretch({{2.0f, 17.0f}}, 50.0f);
+    s.platforms.push_back(slab(1.2f, 16.0f, kGround + 1.8f, kGround + 2.2f));
+    EXPECT_FALSE(planner.follow(s, Plan{{0.0f}}, false).dies) << "the runner climbs onto the base " << passThrough;
+  }
 }
 
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {

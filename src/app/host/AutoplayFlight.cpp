@@ -202,7 +202,7 @@ float Flight::step(float t) {
     else if (!moves_->risesThroughBases)
       bumpHead(headBefore);
   }
-  meetSlabEnds(xBefore, t);
+  if (!moves_->risesThroughBases) meetSlabEnds(xBefore, t);
   if (grounded_) armed_ = true;
   score += meet(t);
   if (feet() < kLostBelow) {

@@ -29,9 +29,10 @@ struct Moves {
   float hitDamage = 21.0f;
   /// The health bar is redrawn every eleventh frame: what it shows may be this old.
   float healthShownLag = 11.0f / 60.0f;
-  /// A jump from below rises through a raised base (its pass-through zone) rather than
-  /// stopping at its underside.
-  bool risesThroughBases = false;
+  /// A runner under a raised base (or just short of its end) is in its pass-through zone: it
+  /// rises through the slab rather than stopping at its underside or its end, and lands on the
+  /// top once it has risen above it.
+  bool risesThroughBases = true;
 };
 
 /// A look, prepared once for the many tries of one decision: the ground as an indexed table and
