@@ -1,5 +1,6 @@
 #include "app/host/Autoplay.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -79,6 +80,29 @@ void Autoplay::noteWhatIsMet(const autoplay::Sight& sight) {
   for (const autoplay::Thing& p : sight.pickups) meet(p, p.boost ? tally_.boostsMet : tally_.dotsMet);
 }
 
+namespace {
+
+/// The look as one line, for reading a hard moment back.
+std::string describe(const autoplay::Sight& s) {
+  auto num = [](float v) { return std::to_string(std::lround(v * 100.0f) / 100.0f).substr(0, 6); };
+  auto rect = [&](const engine::Rect& r) { return num(r.x) + "," + num(r.y) + "," + num(r.width) + "," + num(r.height); };
+  std::string out = "runner " + num(s.runner.position.x) + "," + num(s.runner.position.y) + " v " + num(s.runner.velocity.x) +
+                    "," + num(s.runner.velocity.y) + " grounded " + std::to_string(s.runner.grounded) + " columns " +
+                    num(s.firstColumnX) + ":";
+  for (const autoplay::Column& c : s.columns) {
+    out += " ";
+    for (std::size_t i = 0; i < c.tops.size(); ++i) out += (i ? "/" : "") + num(c.tops[i]);
+    if (c.tops.empty()) out += "_";
+  }
+  out += " slabs";
+  for (const autoplay::Thing& t : s.platforms) out += " " + rect(t.bounds);
+  out += " hazards";
+  for (const autoplay::Thing& t : s.hazards) out += " " + rect(t.bounds) + "@" + num(t.velocity.x) + "," + num(t.velocity.y);
+  return out;
+}
+
+}  // namespace
+
 void Autoplay::noteDeath(engine::Engine& engine, const autoplay::Sight& sight) {
   const mainfile* controller = mainfile::MainFile.get();
   const bool dead = controller && controller->levelfailed;
@@ -116,6 +140,7 @@ void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
                      std::to_string(sight->runner.position.x) + (sight->runner.grounded ? " on the ground" : " in the air") +
                      " vy " + std::to_string(sight->runner.velocity.y) + " health " + std::to_string(sight->runner.health) +
                      (watch_.secondJumpLeft() ? " second jump left" : "") + " expects " + std::to_string(planner_.lastExpected()));
+  if (planner_.lastExpected() < -500.0f) engine::Log::debug("autoplay: expects the worst: " + describe(*sight));
   swipe(engine, frame, decision);
 }
 
