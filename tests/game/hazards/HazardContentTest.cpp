@@ -163,7 +163,7 @@ TEST_F(HazardContentTest, MountedSpawnersCarryTheirProbesAndTemplates) {
     Family family;
     std::size_t probes;
   };
-  for (Case c : {Case{Family::Pipeline, 2}, Case{Family::Cliff, 1}, Case{Family::Fog, 0}, Case{Family::Wood, 2},
+  for (Case c : {Case{Family::Pipeline, 3}, Case{Family::Cliff, 1}, Case{Family::Fog, 1}, Case{Family::Wood, 2},
                  Case{Family::Mountain, 1}}) {
     SCOPED_TRACE(familyName(c.family));
     engine::GameObject& s = mountObstacleSpawner(camera, c.family);
@@ -180,6 +180,10 @@ TEST_F(HazardContentTest, MountedSpawnersCarryTheirProbesAndTemplates) {
   EXPECT_NE(WDObInit::wdobinit->cliffscript.get(), nullptr);
   EXPECT_NE(WDObInit::wdobinit->basescript.get(), nullptr);
   EXPECT_NE(ClfObsInit::clfobsinit->cliffscript.get(), nullptr);
+  // The families without a cliff probe of their own get the footing check.
+  EXPECT_NE(FhObsinit::fhobsinit->footing.get(), nullptr);
+  EXPECT_NE(FogObsInit::fogobsinit->footing.get(), nullptr);
+  EXPECT_EQ(ClfObsInit::clfobsinit->footing.get(), nullptr);
 }
 
 TEST_F(HazardContentTest, CliffProbeOfAMountedSpawnerSeesAGapSensorNearItsFoot) {
