@@ -205,31 +205,38 @@ TEST(AutoplayWatch, TellsTheSecondJumpByTheTakeOffItsSwipeProduced) {
     bool secondBefore;
     std::vector<float> rises;  // one per look after the swipe
     bool secondAfter;
+    float health = 95.0f;
+    float hurtFor = 0.0f;
   };
+  const std::vector<float> falling{-2.0f, -3.4f, -4.8f, -6.2f, -7.6f, -9.0f, -10.4f};
   const Case cases[] = {
       {"a jump from the ground leaves a second jump", false, {0.0f, 13.76f, 12.3f}, true},
       {"the boosted jump too", false, {0.0f, 16.2f}, true},
       // The look saw ground under the feet, but the game had the runner in the air already.
       {"a swipe the game took as the second jump spends it", true, {0.0f, 10.16f, 8.7f}, false},
       {"a second jump while still rising spends it", true, {9.6f, 10.16f}, false},
-      {"a refused swipe changes nothing", true, {-2.0f, -3.4f, -4.8f, -6.2f, -7.6f, -9.0f, -10.4f}, true},
-      {"the hurt hop is no take-off", true, {0.0f, 8.2f, 6.8f, 5.4f, 4.0f, 2.6f}, true},
+      {"a second jump first seen two steps on", true, {5.3f, 9.32f}, false},
+      {"a refused swipe with health to spare: none was left", true, falling, false},
+      {"a swipe refused for want of health tells nothing", true, falling, true, 58.0f},
+      {"a swipe refused during the hurt flash tells nothing", true, falling, true, 95.0f, 0.3f},
+      {"the hurt hop is no take-off", true, {0.0f, 8.16f, 6.8f, 5.4f, 4.0f, 2.6f}, true, 95.0f, 0.3f},
   };
   for (const Case& c : cases) {
     app::autoplay::Watch watch;
-    Sight s = stretch();
+    Sight s = stretch({}, c.health);
     std::int64_t frame = 100;
     // Until the swipe: a first take-off sets what is in hand.
     watch.learn(s, frame);
     if (c.secondBefore) {
-      watch.swipedUp(frame);
+      watch.swipedUp(frame, s.runner);
       s.runner.velocity.y = 13.76f;
       watch.learn(s, frame += 2);
       s.runner.velocity.y = 0.0f;
       watch.learn(s, frame += 30);
     }
     ASSERT_EQ(watch.secondJumpLeft(), c.secondBefore) << c.what;
-    watch.swipedUp(frame);
+    s.runner.hurtFor = c.hurtFor;
+    watch.swipedUp(frame, s.runner);
     for (float vy : c.rises) {
       s.runner.velocity.y = vy;
       watch.learn(s, frame += 2);

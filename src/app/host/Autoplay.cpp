@@ -1,5 +1,6 @@
 #include "app/host/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -123,6 +124,10 @@ void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
   if (engine::GameObject* runner = engine.find("CHARACTER"); runner_ != runner) {
     runner_.reset(runner);
     watch_.newRunner();
+    // A finger on the open screen first: where something else steers the runner until the
+    // player touches the screen (the test scenes' pilots), it takes over before its first swipe.
+    engine.system<engine::Input>().scriptTap(frame + 1, swipeStart());
+    fingerFreeAt_ = std::max(fingerFreeAt_, frame + 4);
   }
   watch_.learn(*sight, frame);
   noteWhatIsMet(*sight);
@@ -131,7 +136,7 @@ void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
   const autoplay::Swipe decision = planner_.decide(*sight, watch_.secondJumpLeft());
   if (decision == autoplay::Swipe::None) return;
   if (decision == autoplay::Swipe::Up) {
-    watch_.swipedUp(frame);
+    watch_.swipedUp(frame, sight->runner);
     ++tally_.jumps;
   } else {
     ++tally_.dives;
@@ -139,7 +144,7 @@ void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
   engine::Log::debug("autoplay: swipe " + std::string(decision == autoplay::Swipe::Up ? "up" : "down") + " at x " +
                      std::to_string(sight->runner.position.x) + (sight->runner.grounded ? " on the ground" : " in the air") +
                      " vy " + std::to_string(sight->runner.velocity.y) + " health " + std::to_string(sight->runner.health) +
-                     (watch_.secondJumpLeft() ? " second jump left" : "") + " expects " + std::to_string(planner_.lastExpected()));
+                     (watch_.secondJumpLeft() ? " second jump left" : "") + (sight->runner.hurtFor > 0.0f ? " hurt" : "") + " expects " + std::to_string(planner_.lastExpected()));
   if (planner_.lastExpected() < -500.0f) engine::Log::debug("autoplay: expects the worst: " + describe(*sight));
   swipe(engine, frame, decision);
 }

@@ -12,8 +12,11 @@ constexpr float kFramesPerSecond = 60.0f;
 /// Rising faster than this right after a take-off: a jump from the ground (14.6 or 17 at the
 /// take-off, a step or two of gravity less when seen), not the second jump (11).
 constexpr float kGroundTakeOff = 11.8f;
-/// Rising faster than this, suddenly: a take-off (the hurt hop is 9).
-constexpr float kTakeOffRise = 9.5f;
+/// Rising faster than this, suddenly: a take-off, seen up to two physics steps after it (the
+/// second jump's 11 is 9.3 by then; the hurt hop's 9 is 8.2 a step after it).
+constexpr float kTakeOffRise = 8.4f;
+/// A second jump needs more health than this; with a margin for the bar's redraws.
+constexpr float kSecondJumpHealth = 60.0f + 1.0f;
 /// The drain is measured over at least this long, so the bar's redraws matter little.
 constexpr float kDrainWindow = 1.0f;
 /// A fall of the bar larger than this between two readings is a hit, not the drain.
@@ -24,6 +27,11 @@ constexpr float kNotDrain = 5.0f;
 void Watch::newRunner() {
   secondJumpLeft_ = false;
   jumpSwipedAt_ = -1;
+}
+
+void Watch::swipedUp(std::int64_t frame, const Runner& runner) {
+  jumpSwipedAt_ = frame;
+  refusalTells_ = runner.hurtFor <= 0.0f && runner.health > kSecondJumpHealth;
 }
 
 void Watch::learn(Sight& sight, std::int64_t frame) {
@@ -62,6 +70,7 @@ void Watch::learnTakeOff(const Runner& runner, std::int64_t frame) {
                          " rising " + std::to_string(vy));
     } else if (frame - jumpSwipedAt_ > kTakeOffSeenWithin) {
       jumpSwipedAt_ = -1;
+      if (refusalTells_) secondJumpLeft_ = false;
       engine::Log::debug("autoplay: the swipe up was refused");
     }
   }

@@ -4,7 +4,8 @@
 // jump is left. The game keeps its own ground flag, which can disagree with what a look shows
 // (it looks at the ground only every third frame), so the player judges the second jump by the
 // take-off its swipe up produced: a jump from the ground leaves one, the second jump spends it,
-// a refused swipe changes nothing.
+// and a swipe refused while neither the hurt flash nor the health forbade a jump shows that none
+// was left.
 #include <cstdint>
 
 #include "app/host/AutoplaySight.h"
@@ -15,8 +16,8 @@ class Watch {
  public:
   /// Learns from a look taken at `frame` (60 a second) and fills in what the look lacks.
   void learn(Sight& sight, std::int64_t frame);
-  /// A swipe up was made at `frame`.
-  void swipedUp(std::int64_t frame) { jumpSwipedAt_ = frame; }
+  /// A swipe up was made at `frame`, the runner as the last look saw it.
+  void swipedUp(std::int64_t frame, const Runner& runner);
   /// A new runner: no second jump in hand, nothing pending.
   void newRunner();
 
@@ -32,6 +33,8 @@ class Watch {
 
   bool secondJumpLeft_ = false;
   std::int64_t jumpSwipedAt_ = -1;
+  /// Only a spent second jump refuses that swipe: no hurt flash, health to spare.
+  bool refusalTells_ = false;
   float lastRise_ = 0.0f;
   std::int64_t lastLookAt_ = 0;
   bool lastOnBase_ = false;
