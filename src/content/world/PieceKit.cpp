@@ -53,6 +53,10 @@ void build(GameObject& root, const PiecePlan& plan, const std::shared_ptr<const 
     box(part(root, "gap", layer::kCliffDetect), gap.from - 0.2f, gap.to + 0.2f, g::kGapSensorBottom, g::kGapSensorTop)
         .setTrigger(true);
   if (plan.cliff) box(part(root, "cliff sensor", layer::kCliffProbe), x0, x1, g::kMarkerBottom, g::kMarkerTop);
+  if (plan.under) {
+    GameObject& under = part(root, "under", plan.streamLayer);
+    under.addComponent<engine::SpriteRenderer>(plan.under).setSortingLayer(plan.underSorting);
+  }
   if (plan.front) {
     GameObject& front = part(root, "front", plan.streamLayer);
     front.addComponent<engine::SpriteRenderer>(plan.front).setSortingLayer(plan.sorting + 60);
