@@ -7,6 +7,7 @@
 
 #include "content/Layers.h"
 #include "content/world/BaseSets.h"
+#include "content/world/FairWorld.h"
 #include "content/world/GroundSets.h"
 #include "content/world/SceneryStreams.h"
 #include "content/world/WorldFamily.h"
@@ -112,7 +113,7 @@ class WorldContentTest : public world_test::WorldTest {
       for (const auto& b : starters) {
         const Anatomy before = inspect(a), after = inspect(b);
         const float widest = gapRight(before, widthOf(before)) + gapLeft(after);
-        EXPECT_LE(widest, 3.0f) << what << ": " << a->name() << " then " << b->name();
+        EXPECT_LE(widest, content::world::fair::kWidestGap + 1e-4f) << what << ": " << a->name() << " then " << b->name();
         EXPECT_GE(widest - g::kMarkerInset, 1.5f) << what << ": " << a->name() << " then " << b->name();
       }
   }
