@@ -13,6 +13,7 @@
 #include "content/world/WorldFamily.h"
 #include "content/world/WorldGeometry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/world/groundScriptSwamp.h"
 #include "game/world/groundscript.h"
 #include "game/world/groundscriptWood.h"
@@ -228,6 +229,24 @@ TEST_F(WorldContentTest, SceneryStreamsAndTheClosingSetUseTheirSlotsLayers) {
     const Anatomy a = inspect(t);
     const float overlap = a.walks.back().to - a.marker.to;
     EXPECT_GT(overlap, 11.4f * 0.2f) << t->name();
+  }
+}
+
+// The sequencer lays a mountain connecting piece 0.4 below to 0.55 above the zero line; its chasm
+// stays at the ground line, so no dark fill rises above its neighbours' ground or opens below it.
+TEST_F(WorldContentTest, AConnectingPieceLaidOffTheLineKeepsItsChasmAtTheGroundLine) {
+  for (float height : {-0.4f, 0.55f}) {
+    engine::GameObject& piece = engine.instantiate(content::world::groundSet(Family::Mountain).cliffcon[3], {0.0f, height});
+    frames(1);
+    engine::GameObject* chasm = nullptr;
+    for (std::size_t i = 0; i < piece.childCount(); ++i)
+      if (piece.child(i).name() == "under") chasm = &piece.child(i);
+    ASSERT_NE(chasm, nullptr) << "the chasm is drawn apart from the piece";
+    const engine::Rect bounds = chasm->getComponent<engine::SpriteRenderer>()->worldBounds();
+    EXPECT_NEAR(bounds.yMax(), g::kSurfaceY + 0.05f, 0.02f) << "laid at " << height;
+    EXPECT_LE(bounds.y, -5.0f) << "down past the view's bottom edge";
+    engine::destroy(piece);
+    frames(1);
   }
 }
 
