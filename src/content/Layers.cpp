@@ -24,6 +24,7 @@ void nameLayers() {
   Physics::setLayerName(layer::kTileRow, "tilerow");
   Physics::setLayerName(layer::kCleanup, "cleanup");
   Physics::setLayerName(layer::kScenery, "scenery");
+  Physics::setLayerName(layer::kPassThrough, "passthrough");
 }
 
 /// `a` meets exactly the layers in `partners` among every layer.
@@ -47,6 +48,8 @@ void setMatrix() {
   // Background rows only find their own neighbours.
   meetOnly(layer::kTileRow, {layer::kTileRow});
   meetOnly(layer::kScenery, {});
+  // A pass-through zone is there for the runner alone.
+  meetOnly(layer::kPassThrough, {layer::kCharacter});
 }
 
 }  // namespace

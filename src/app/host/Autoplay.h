@@ -9,6 +9,7 @@
 
 #include "app/host/AutoplayPanels.h"
 #include "app/host/AutoplayPlanner.h"
+#include "app/host/AutoplayWatch.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
@@ -53,6 +54,8 @@ class Autoplay final : public engine::System {
   void play(engine::Engine& engine, std::int64_t frame);
   void swipe(engine::Engine& engine, std::int64_t frame, autoplay::Swipe direction);
   void noteWhatIsMet(const autoplay::Sight& sight);
+  /// Writes a debug line when the run ends, with what the player saw.
+  void noteDeath(engine::Engine& engine, const autoplay::Sight& sight);
 
   autoplay::Planner planner_;
   AutoplayPanels panels_;
@@ -60,7 +63,8 @@ class Autoplay final : public engine::System {
   std::int64_t fingerFreeAt_ = 0;
   std::int64_t panelSeenAt_ = -1;
   std::int64_t menuSeenAt_ = -1;
-  bool secondJumpLeft_ = false;
+  autoplay::Watch watch_;
+  bool deathNoted_ = false;
   engine::Ref<engine::GameObject> runner_;
   std::vector<engine::Ref<engine::Collider>> met_;
 };

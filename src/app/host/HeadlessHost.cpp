@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/host/Autoplay.h"
+#include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/QuitSignals.h"
 #include "content/Content.h"
@@ -45,15 +46,18 @@ int HeadlessHost::run(engine::Engine& engine) {
   platform::DeviceServices::install(devices);
 
   int code = 0;
+  CameraWatch camera;
   for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
     engine.frame(kFrameSeconds);
+    camera.look(engine);
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
+  report_.stuck = camera.stuck();
   // The end of a run is a quit: the application-quit callbacks save as they do in a window.
   if (!engine.quitRequested()) engine.quit();
   report_.windowBrightness = devices->windowBrightness();
@@ -116,6 +120,7 @@ std::string HeadlessHost::reportJson() const {
     j["scene_switch_ms_max"] = std::round(report_.sceneSwitchMsMax * 10.0) / 10.0;
   }
   if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
+  j["stuck"] = report_.stuck;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;
