@@ -1,0 +1,110 @@
+#include "content/hazards/HazardSounds.h"
+
+#include "content/hazards/HazardSpawners.h"
+#include "content/hazards/PunchOnContact.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/hazards/airhurtscript.h"
+#include "game/hazards/collisionDetect.h"
+#include "game/hazards/playpunch.h"
+#include "game/hazards/rainDelaySet.h"
+#include "game/hazards/woodCutterSoundDelay.h"
+#include "game/hud/HudHooks.h"
+
+namespace content::hazards {
+namespace {
+
+using engine::AudioSource;
+using engine::Color;
+using engine::GameObject;
+namespace sounds = engine::sounds;
+
+/// Drawn just in front of the obstacles and pieces they rise from.
+constexpr int kBurstSorting = 35;
+
+engine::TemplatePtr burst(const char* name, Color from, Color to, int count, float size, bool grit) {
+  return engine::makeTemplate(name, [=](GameObject& root) {
+    engine::ParticleSettings s;
+    s.looping = false;
+    s.playOnAwake = true;
+    s.rateOverTime = 0.0f;
+    s.duration = 0.5f;
+    // Just after the frame in which the contact sound maker tunes the burst.
+    s.bursts = {{0.03f, count}};
+    s.startSpeed = 1.0f;
+    s.startLifetime = 1.0f;
+    s.startSize = engine::FloatRange(size * 0.6f, size);
+    s.endSizeScale = grit ? 0.6f : 2.2f;
+    s.startColor = from;
+    s.endColor = to;
+    s.gravityModifier = grit ? 0.35f : -0.02f;
+    s.shape = engine::EmitterShape::Cone;
+    s.radius = 0.15f;
+    s.coneAngle = grit ? 40.0f : 70.0f;
+    s.squares = grit;
+    root.addComponent<engine::ParticleSystem>(s).setSortingLayer(kBurstSorting);
+  });
+}
+
+AudioSource& source(GameObject& holder, const char* clip, float volume, bool loop = false) {
+  return holder.addComponent<AudioSource>(engine::SoundLibrary::clip(clip), volume, loop);
+}
+
+}  // namespace
+
+const std::array<engine::TemplatePtr, 2>& dustBursts() {
+  static const std::array<engine::TemplatePtr, 2> bursts{
+      burst("dustPuff", Color::hex(0xd8cbb0, 0.75f), Color::hex(0xd8cbb0, 0.0f), 14, 0.22f, false),
+      burst("gritSpray", Color::hex(0x6d5a46, 0.95f), Color::hex(0x6d5a46, 0.0f), 10, 0.07f, true)};
+  return bursts;
+}
+
+void addContactSounds(GameObject& holder) {
+  source(holder, sounds::kWoodBreak, 0.85f);
+  source(holder, sounds::kWoodBreak2, 0.85f);
+  source(holder, sounds::kGroundHit, 0.8f);
+  source(holder, sounds::kGroundHit2, 0.8f);
+  holder.addComponent<collisionDetect>().obj = dustBursts();
+}
+
+GameObject& mountContactSounds(GameObject& camera) {
+  GameObject& holder = camera.scene().createObject("collisionDetect", &camera);
+  addContactSounds(holder);
+  return holder;
+}
+
+GameObject& mountRain(GameObject& camera) {
+  GameObject& rain = camera.scene().createObject("rain", &camera);
+  source(rain, sounds::kRainSteady, 0.45f, true).setPlayOnEnable(true);
+  source(rain, sounds::kRainHeavy, 0.4f, true).setPlayOnEnable(true);
+  for (AudioSource* layer : rain.getComponents<AudioSource>()) layer->setEnabled(false);
+  rain.addComponent<rainDelaySet>();
+  return rain;
+}
+
+void addWoodCutterSounds(GameObject& holder) {
+  for (const char* clip : {sounds::kSaw, sounds::kChop}) {
+    AudioSource& s = source(holder, clip, clip == sounds::kSaw ? 0.3f : 0.45f, true);
+    s.setPlayOnEnable(true);
+    s.setEnabled(false);
+  }
+  holder.addComponent<woodCutterSoundDelay>();
+}
+
+void addPunch(GameObject& hurtBox) {
+  source(hurtBox, sounds::kPunch, 0.7f);
+  hurtBox.addComponent<playpunch>();
+  hurtBox.addComponent<PunchOnContact>();
+}
+
+void installHazardSilencer() {
+  HudHooks::silenceHazards = [](bool deactivate) {
+    airhurtscript::deactivate = deactivate;
+    woodCutterSoundDelay::deactivate = deactivate;
+  };
+}
+
+}  // namespace content::hazards
