@@ -53,6 +53,13 @@ AudioSource& source(GameObject& holder, const char* clip, float volume, bool loo
   return holder.addComponent<AudioSource>(engine::SoundLibrary::clip(clip), volume, loop);
 }
 
+/// A looping sound that is off until a behaviour switches it on, and then plays.
+void switchedOffLoop(GameObject& holder, const char* clip, float volume) {
+  AudioSource& s = source(holder, clip, volume, true);
+  s.setEnabled(false);
+  s.setPlayOnEnable(true);
+}
+
 }  // namespace
 
 const std::array<engine::TemplatePtr, 2>& dustBursts() {
@@ -78,19 +85,15 @@ GameObject& mountContactSounds(GameObject& camera) {
 
 GameObject& mountRain(GameObject& camera) {
   GameObject& rain = camera.scene().createObject("rain", &camera);
-  source(rain, sounds::kRainSteady, 0.45f, true).setPlayOnEnable(true);
-  source(rain, sounds::kRainHeavy, 0.4f, true).setPlayOnEnable(true);
-  for (AudioSource* layer : rain.getComponents<AudioSource>()) layer->setEnabled(false);
+  switchedOffLoop(rain, sounds::kRainSteady, 0.45f);
+  switchedOffLoop(rain, sounds::kRainHeavy, 0.4f);
   rain.addComponent<rainDelaySet>();
   return rain;
 }
 
 void addWoodCutterSounds(GameObject& holder) {
-  for (const char* clip : {sounds::kSaw, sounds::kChop}) {
-    AudioSource& s = source(holder, clip, clip == sounds::kSaw ? 0.3f : 0.45f, true);
-    s.setPlayOnEnable(true);
-    s.setEnabled(false);
-  }
+  switchedOffLoop(holder, sounds::kSaw, 0.3f);
+  switchedOffLoop(holder, sounds::kChop, 0.45f);
   holder.addComponent<woodCutterSoundDelay>();
 }
 
