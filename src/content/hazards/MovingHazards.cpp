@@ -54,6 +54,18 @@ void hurtBox(GameObject& owner, Vec2 size, Vec2 center) {
 constexpr float kRockRadius = 0.5f;
 constexpr float kIcicleLength = 1.1f;
 
+/// A falling hazard's art reaches this far behind it (drawn clear), past the 3 units between
+/// the spawner and the view's edge: it counts as seen as soon as it is placed, so it drops a
+/// second later while still well ahead. In the mountain and cliff levels (6.4 to 7.6 units/s)
+/// it lands 2.5 to 4.5 units in front of the runner; in the fast cave it falls past the runner
+/// on the ground and threatens it only in the air or on a raised base.
+constexpr float kSeenReach = 3.6f;
+
+Art withReach(ShapeBuilder& b) {
+  b.rect(0.05f, 0.05f, {-kSeenReach, -0.05f}, Color::hex(0x000000, 0.0f));
+  return b.share();
+}
+
 Art rockArt(const palette::hazards::Material& m) {
   const float r = kRockRadius;
   const Vec2 c{0.0f, -r - 0.05f};
@@ -70,10 +82,9 @@ Art rockArt(const palette::hazards::Material& m) {
             m.light.withAlpha(0.7f));
   b.polygon({{c.x + r * 0.1f, c.y - r * 0.2f}, {c.x + r * 0.55f, c.y - r * 0.05f}, {c.x + r * 0.35f, c.y - r * 0.5f}},
             m.shade);
-  // The cracks it broke away along: the warning a player learns to read.
-  b.rect(0.04f, r * 0.5f, {c.x - r * 0.15f, c.y + r * 0.05f}, colours::warningDark.withAlpha(0.5f));
-  b.rect(r * 0.35f, 0.04f, {c.x - r * 0.02f, c.y - r * 0.15f}, colours::warningDark.withAlpha(0.5f));
-  return b.share();
+  b.circle(r * 0.12f, {c.x - r * 0.35f, c.y - r * 0.3f}, m.shade.withAlpha(0.8f));
+  b.circle(r * 0.08f, {c.x + r * 0.45f, c.y + r * 0.35f}, m.shade.withAlpha(0.8f));
+  return withReach(b);
 }
 
 Art icicleArt() {
@@ -89,14 +100,14 @@ Art icicleArt() {
   // Two small side spikes.
   b.polygon({{-0.34f, 0.0f}, {-0.18f, 0.0f}, {-0.28f, -0.4f}}, ice);
   b.polygon({{0.18f, 0.0f}, {0.34f, 0.0f}, {0.27f, -0.35f}}, iceShade);
-  return b.share();
+  return withReach(b);
 }
 
 void fallingBody(GameObject& root, float mass) {
   auto& body = root.addComponent<engine::Rigidbody>();
   body.setBodyType(engine::BodyType::Kinematic);
-  // A quick drop: it lands ahead of the runner rather than on its head.
-  body.setGravityScale(3.0f);
+  // A quick drop of about 0.55 s from the top of the view to the ground.
+  body.setGravityScale(5.0f);
   body.setMass(mass);
   body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
 }

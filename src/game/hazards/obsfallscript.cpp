@@ -1,6 +1,10 @@
 #include "game/hazards/obsfallscript.h"
 
+#include <string>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
@@ -9,6 +13,7 @@ namespace {
 engine::Routine release(engine::GameObject& self) {
   co_await engine::WaitSeconds{obsfallscript::delay};
   if (auto* body = self.getComponent<engine::Rigidbody>()) body->setKinematic(false);
+  engine::Log::debug("OBS FALL " + std::to_string(self.engine().time().frameCount));
 }
 
 }  // namespace
