@@ -13,7 +13,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/input/Input.h"
 #include "game/hazards/airhurtscript.h"
+#include "game/hazards/animationscript.h"
 #include "game/hazards/bridgeDetect.h"
 #include "game/hazards/collisionDetect.h"
 #include "game/hazards/fanscript.h"
@@ -272,6 +274,32 @@ TEST_F(MovingHazardTest, AFanDrawsItsPaceFromOneToSixAtStartAndEveryTenSeconds) 
   EXPECT_FLOAT_EQ(animator.speed(), 5.5f);
   frames(600);
   EXPECT_FLOAT_EQ(animator.speed(), 1.0f);
+}
+
+// Keyboard test hook ------------------------------------------------------------------------
+
+TEST_F(MovingHazardTest, TheArrowKeysSetTheSlideOrRunTriggerAndRightAlsoPushesUp) {
+  auto controller = std::make_shared<engine::AnimatorController>("test");
+  controller->addTrigger("slide");
+  controller->addTrigger("run");
+  GameObject& dummy = object("dummy");
+  auto& animator = dummy.addComponent<engine::Animator>(controller);
+  auto& body = dummy.addComponent<Rigidbody>();
+  body.setGravityScale(0.0f);
+  dummy.addComponent<animationscript>();
+  auto& input = engine.system<engine::Input>();
+  frames(1);
+  EXPECT_FALSE(animator.isTriggerSet("slide"));
+  const std::int64_t now = engine.time().frameCount;
+  input.scriptKey(now + 1, engine::Key::Right, true);
+  input.scriptKey(now + 2, engine::Key::Right, false);
+  input.scriptKey(now + 3, engine::Key::Left, true);
+  frames(1);
+  EXPECT_TRUE(animator.isTriggerSet("slide"));
+  EXPECT_FALSE(animator.isTriggerSet("run"));
+  frames(2);
+  EXPECT_GT(body.velocity().y, 0.0f) << "a push of 25 up";
+  EXPECT_TRUE(animator.isTriggerSet("run"));
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// Where the world's life sits: the level scene's milestone spawner, contact sound maker and the
+// runner's plank sensor, the bridges' planks, the families' moving obstacles, and the punch of
+// an obstacle hit.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "HazardFixture.h"
+#include "content/Content.h"
+#include "content/hazards/HazardSounds.h"
+#include "content/hazards/ObstacleTemplates.h"
+#include "content/levels/LevelScenes.h"
+#include "content/world/GroundSets.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/Renderer.h"
+#include "game/hazards/bridgeDetect.h"
+#include "game/hazards/collisionDetect.h"
+#include "game/hazards/constantRotation.h"
+#include "game/hazards/gravityscript.h"
+#include "game/hazards/milesstonesInit.h"
+#include "game/hazards/obsfallscript.h"
+#include "game/hazards/typrroll.h"
+#include "game/hazards/woodCutterSoundDelay.h"
+#include "game/state/playerinfo.h"
+
+namespace hazards_test {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using namespace content::hazards;
+
+class WorldLifeContentTest : public HazardTest {
+ protected:
+  WorldLifeContentTest() { content::applyLayerTable(); }
+
+  template <class T>
+  bool anyCarries(Family family) {
+    bool found = false;
+    for (const auto& t : groundObstacles(family)) {
+      GameObject& copy = engine.instantiate(t, {500.0f, 0.0f});
+      found = found || copy.getComponentInChildren<T>(true) != nullptr;
+      engine.destroy(copy);
+    }
+    frames(1);
+    return found;
+  }
+};
+
+/// Stands in for the runner: counts a hit when one of its colliders enters a hurting trigger,
+/// unless its shield holds (the real runner counts once for both its colliders, as this does).
+class RunnerDouble : public engine::Behaviour {
+ public:
+  bool shield = false;
+
+ protected:
+  void onTriggerEnter(engine::Collider& other) override {
+    if (other.layer() != content::layer::kObstacles || shield || counted_) return;
+    counted_ = true;
+    playerinfo::obstaclehit += 1.0f;
+  }
+
+ private:
+  bool counted_ = false;
+};
+
+TEST_F(WorldLifeContentTest, TheLevelSceneCarriesItsMilestoneSpawnerContactSoundsAndPlankSensor) {
+  engine.system<engine::Renderer>();
+  content::registerScenes(engine);
+  const auto* entry = engine.scenes().byIndex(content::levelSceneIndex(0));
+  ASSERT_NE(entry, nullptr);
+  engine.openScene(entry->index, entry->name, entry->build);
+  frames(2);
+  GameObject* spawner = engine.find("milesstonesInit");
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_NE(spawner->getComponent<milesstonesInit>(), nullptr);
+  EXPECT_TRUE(spawner->getComponent<milesstonesInit>()->milestone);
+  EXPECT_TRUE(spawner->getComponent<milesstonesInit>()->mainscript) << "it found the level controller";
+  ASSERT_NE(collisionDetect::colldetect(), nullptr) << "the planks reach a contact sound maker";
+  EXPECT_EQ(collisionDetect::colldetect()->audios.size(), 4u);
+  GameObject* runner = engine.find("CHARACTER");
+  ASSERT_NE(runner, nullptr);
+  EXPECT_NE(runner->getComponentInChildren<bridgeDetect>(), nullptr);
+  EXPECT_EQ(engine.find("rain"), nullptr) << "no rain in the mountain";
+}
+
+TEST_F(WorldLifeContentTest, EveryBridgeIsADeckOfWaitingPlanksSomeBoundToFall) {
+  for (content::world::Family family : {content::world::Family::Mountain, content::world::Family::Pipeline,
+                                        content::world::Family::Cave}) {
+    GameObject& bridge = engine.instantiate(content::world::groundSet(family).bridge);
+    int planks = 0, bound = 0;
+    for (std::size_t i = 0; i < bridge.childCount(); ++i) {
+      auto* give = bridge.child(i).getComponent<gravityscript>();
+      if (!give) continue;
+      ++planks;
+      bound += give->goDown;
+      EXPECT_FALSE(give->enabled()) << "a plank waits for the runner's heel";
+      EXPECT_EQ(bridge.child(i).layer(), content::layer::kGround);
+    }
+    EXPECT_GE(planks, 6);
+    EXPECT_GE(bound, 1);
+    EXPECT_LT(bound, planks);
+  }
+}
+
+TEST_F(WorldLifeContentTest, FamiliesGetTheMovingObstaclesTheirWorldsSuggest) {
+  EXPECT_TRUE(anyCarries<obsfallscript>(Family::Mountain));
+  EXPECT_TRUE(anyCarries<obsfallscript>(Family::Cliff));
+  EXPECT_TRUE(anyCarries<obsfallscript>(Family::Cave));
+  EXPECT_FALSE(anyCarries<obsfallscript>(Family::Pipeline));
+  EXPECT_TRUE(anyCarries<woodCutterSoundDelay>(Family::Wood));
+  EXPECT_FALSE(anyCarries<woodCutterSoundDelay>(Family::Swamp));
+  EXPECT_TRUE(anyCarries<constantRotation>(Family::Fog));
+  EXPECT_TRUE(anyCarries<typrroll>(Family::Swamp));
+  EXPECT_TRUE(anyCarries<typrroll>(Family::Pipeline));
+  EXPECT_TRUE(anyCarries<collisionDetect>(Family::Cave)) << "a falling icicle thuds where it lands";
+}
+
+TEST_F(WorldLifeContentTest, AnObstacleHitPunchesOnceAndAShieldedTouchIsSilent) {
+  playerinfo::data.efx = true;
+  for (bool shielded : {false, true}) {
+    SCOPED_TRACE(shielded ? "shielded" : "bare");
+    engine.system<engine::AudioSystem>().clearPlayLog();
+    GameObject& obstacle = object("obstacle");
+    obstacle.transform().setPosition({3.0f, 0.0f});
+    GameObject& hurt = object("hurt", &obstacle);
+    hurt.setLayer(content::layer::kObstacles);
+    hurt.addComponent<engine::BoxCollider>(Vec2{1.0f, 1.0f}).setTrigger(true);
+    addPunch(hurt);
+    GameObject& runner = object("CHARACTER");
+    runner.setTag("Player");
+    auto& body = runner.addComponent<engine::Rigidbody>();
+    body.setGravityScale(0.0f);
+    body.setVelocity({6.0f, 0.0f});
+    runner.addComponent<engine::CircleCollider>(0.3f);
+    runner.addComponent<engine::CircleCollider>(0.3f, Vec2{0.0f, 0.3f});
+    runner.addComponent<RunnerDouble>().shield = shielded;
+    frames(60);
+    int punches = 0;
+    for (const auto& r : engine.system<engine::AudioSystem>().playLog()) punches += r.clip == engine::sounds::kPunch;
+    EXPECT_EQ(punches, shielded ? 0 : 1);
+    engine.destroy(obstacle);
+    engine.destroy(runner);
+    frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace hazards_test
