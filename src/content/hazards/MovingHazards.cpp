@@ -140,8 +140,9 @@ TemplatePtr icicle() {
 
 // Spinners and rollers -------------------------------------------------------------------------
 
-constexpr float kSawRadius = 0.5f;
-constexpr float kSawAxle = 0.75f;
+// A grounded jump clears about 1.2 units with room to spare: the saw's top stays under 1.05.
+constexpr float kSawRadius = 0.42f;
+constexpr float kSawAxle = 0.6f;
 
 Art sawStandArt(const palette::hazards::Material& m) {
   ShapeBuilder b;
@@ -270,10 +271,10 @@ TemplatePtr woodCutter() {
     root.setLayer(layer::kSolidObstacles);
     sprite(root, body);
     root.addComponent<engine::BoxCollider>(Vec2{1.3f, 0.8f}, Vec2{0.0f, kGroundTop + 0.42f});
-    GameObject& disc = spinningPart(root, "blade", {-0.1f, kGroundTop + 0.95f}, blade, kSawRadius * 0.8f, 1.0f);
-    disc.transform().setLocalScale({0.8f, 0.8f});
+    GameObject& disc = spinningPart(root, "blade", {-0.1f, kGroundTop + 0.78f}, blade, kSawRadius * 0.75f, 1.0f);
+    disc.transform().setLocalScale({0.75f, 0.75f});
     disc.addComponent<constantRotation>();
-    hurtBox(root, {1.3f, 1.35f}, {0.0f, kGroundTop + 0.68f});
+    hurtBox(root, {1.3f, 1.1f}, {0.0f, kGroundTop + 0.55f});
     addWoodCutterSounds(root);
   });
 }
