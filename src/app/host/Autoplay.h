@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/host/AutoplayPlanner.h"
+#include "app/host/AutoplayWatch.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
@@ -48,12 +49,15 @@ class Autoplay final : public engine::System {
   void play(engine::Engine& engine, std::int64_t frame);
   void swipe(engine::Engine& engine, std::int64_t frame, autoplay::Swipe direction);
   void noteWhatIsMet(const autoplay::Sight& sight);
+  /// Writes a debug line when the run ends, with what the player saw.
+  void noteDeath(engine::Engine& engine, const autoplay::Sight& sight);
 
   autoplay::Planner planner_;
   Tally tally_;
   std::int64_t fingerFreeAt_ = 0;
   std::int64_t panelSeenAt_ = -1;
-  bool secondJumpLeft_ = false;
+  autoplay::Watch watch_;
+  bool deathNoted_ = false;
   engine::Ref<engine::GameObject> runner_;
   std::vector<engine::Ref<engine::Collider>> met_;
 };

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/host/Autoplay.h"
+#include "app/host/CameraWatch.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -33,15 +34,18 @@ int HeadlessHost::run(engine::Engine& engine) {
   if (shooting) frames = std::max(frames, shotFrame);
 
   int code = 0;
+  CameraWatch camera;
   for (long long i = 0; i < frames && !engine.quitRequested(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
     engine.frame(kFrameSeconds);
+    camera.look(engine);
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
+  report_.stuck = camera.stuck();
   report_.gameSeconds = engine.time().time;
   report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   report_.objectsAliveMax = engine.peakObjectsAlive();
@@ -93,6 +97,7 @@ std::string HeadlessHost::reportJson() const {
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
   }
+  j["stuck"] = report_.stuck;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;

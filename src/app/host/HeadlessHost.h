@@ -20,6 +20,8 @@ struct RunReport {
   std::size_t objectsAliveMax = 0;
   std::size_t objectsAliveEnd = 0;
   long peakMemoryKb = 0;
+  /// The camera moved less than one unit in five seconds of game time at some point.
+  bool stuck = false;
   /// Swipes and taps of the autoplay player, when it played.
   bool autoplayed = false;
   int autoplayJumps = 0;

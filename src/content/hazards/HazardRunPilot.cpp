@@ -4,6 +4,7 @@
 
 #include "content/Layers.h"
 #include "content/hazards/HazardLayout.h"
+#include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "game/run/charscript.h"
@@ -14,7 +15,8 @@ void HazardRunPilot::update() {
   charscript* runner = charscript::script.get();
   if (!runner) return;
   runner->health = std::max(runner->health, 80.0f);
-  if (!charscript::grounded) return;
+  if (engine::Input::touchCount() > 0) handedOver_ = true;
+  if (handedOver_ || !charscript::grounded) return;
   // A line at knee height from just ahead of the runner to a take-off distance away.
   const engine::Vec2 at = runner->transform().position();
   const float y = kGroundTop + 0.3f;

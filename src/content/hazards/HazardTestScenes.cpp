@@ -31,6 +31,7 @@
 #include "game/hazards/bonusscriptnormal.h"
 #include "game/run/CamScript.h"
 #include "game/run/mainfile.h"
+#include "game/run/touchInputScript.h"
 #include "game/state/playerinfo.h"
 #include "game/world/destroyscript.h"
 
@@ -202,6 +203,8 @@ void buildHazardWorld(Scene& scene, Family family) {
   camera.getComponent<CamScript>()->player.reset(&runner);
   scene.createObject("pilot").addComponent<world::WorldTestPilot>();
   scene.createObject("obstacle pilot").addComponent<HazardRunPilot>();
+  // Swipes on the screen drive the runner as in a level; the first one sends the pilots off.
+  scene.createObject("swipes").addComponent<touchInputScript>();
   const world::Backdrop backdrop = world::buildBackdrop(scene, camera, looks, false);
   const world::WorldRig rig = world::buildWorldRig(scene, camera, looks, &backdrop);
   const auto* view = camera.getComponent<engine::Camera>();

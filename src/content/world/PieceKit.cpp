@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/hazards/SecndbaseActivator.h"
 
 namespace content::world {
 namespace {
@@ -26,13 +27,23 @@ GameObject& part(GameObject& root, const char* name, int layerNumber) {
   return o;
 }
 
+/// The pass-through zone under a raised base's slab: from below the ground line (at every
+/// height a base is laid) up to just under the slab's top, and a runner's width left of the
+/// slab's end, so a runner meeting the end or the underside is already inside.
+void addPassThrough(GameObject& root, float x0, float x1, float slabTop) {
+  GameObject& zone = part(root, "pass-through", layer::kPassThrough);
+  box(zone, x0 - g::kPassThroughLead, x1, g::kPassThroughBottom, slabTop - g::kPassThroughBelowTop).setTrigger(true);
+  zone.addComponent<SecndbaseActivator>();
+}
+
 void build(GameObject& root, const PiecePlan& plan, const std::shared_ptr<const engine::Shape>& art) {
   root.setLayer(plan.streamLayer);
   const float x0 = -g::kMarkerLead;
   const float x1 = plan.width - plan.markerInset;
-  if (plan.base)
+  if (plan.base) {
     box(root, x0, x1, plan.baseTop - g::kBaseThickness, plan.baseTop);
-  else if (plan.collider)
+    addPassThrough(root, x0, x1, plan.baseTop);
+  } else if (plan.collider)
     box(root, x0, x1, g::kMarkerBottom, g::kMarkerTop);
   auto& sprite = root.addComponent<engine::SpriteRenderer>(art);
   sprite.setSortingLayer(plan.sorting);

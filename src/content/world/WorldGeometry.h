@@ -32,6 +32,12 @@ inline constexpr float kArtOverlap = 0.12f;
 /// line, its top then sits 1.3 to 2.3 above the ground), and its slab thickness.
 inline constexpr float kBaseTop = -1.0f;
 inline constexpr float kBaseThickness = 0.34f;
+/// The pass-through zone under a base (local to the piece): its bottom lies below the ground
+/// line at every base height (0 to 1), its top this far under the slab's top, and it starts a
+/// runner's width left of the slab.
+inline constexpr float kPassThroughBottom = kSurfaceY - 1.0f;
+inline constexpr float kPassThroughBelowTop = 0.03f;
+inline constexpr float kPassThroughLead = 0.35f;
 
 /// The riders (spawners, builders, probes) keep this far beyond the view's right edge; their
 /// probe lines run between these heights, whatever the camera's height.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/RunTally.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "game/run/charVelocityController.h"
@@ -63,8 +65,15 @@ void WorldTestPilot::update() {
   engine::Rigidbody* body = charscript::Body();
   if (!runner || !body) return;
   const std::int64_t frame = engine::Time::frameCount();
+  if (engine::Input::touchCount() > 0) handedOver_ = true;
   if (!runner->enabled()) {
-    if (diedAt_ < 0) diedAt_ = frame;
+    if (diedAt_ < 0) {
+      diedAt_ = frame;
+      const mainfile* controller = mainfile::MainFile.get();
+      const float distance = controller ? controller->distance : 0.0f;
+      run_tally::lifeEnded(lifeFrom_ < 0.0f ? distance : lifeFrom_, distance);
+      lifeFrom_ = distance;
+    }
     if (frame - diedAt_ >= kFramesBeforeRevive) {
       revive(*runner);
       diedAt_ = -1;
@@ -72,6 +81,11 @@ void WorldTestPilot::update() {
     return;
   }
   if (runner->health < kRefillBelow) runner->generatehealth();
+  if (lifeFrom_ < 0.0f) {
+    const mainfile* controller = mainfile::MainFile.get();
+    lifeFrom_ = controller ? controller->distance : 0.0f;
+  }
+  if (handedOver_) return;
   const engine::Vec2 at = runner->transform().position();
   const engine::Vec2 velocity = body->velocity();
   if (charscript::grounded) {

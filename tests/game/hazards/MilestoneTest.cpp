@@ -24,7 +24,7 @@ using testing_support::ScopedScriptedRandom;
 /// A sign: a body that only triggers, a small renderer at its foot, a post, a board and text.
 engine::TemplatePtr signTemplate(bool rotate, float postTilt = 0.0f) {
   return engine::makeTemplate("milestone", [rotate, postTilt](GameObject& root) {
-    root.setLayer(26);
+    root.setLayer(content::layer::kSigns);
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setGravityScale(0.0f);
     body.setConstraints(engine::RigidbodyConstraints::FreezeAll);
