@@ -118,8 +118,9 @@ TemplatePtr fallingRock(Family family) {
     root.setLayer(layer::kSolidObstacles);
     sprite(root, art);
     fallingBody(root, 3.0f);
-    root.addComponent<engine::CircleCollider>(kRockRadius * 0.9f, Vec2{0.0f, -kRockRadius - 0.05f});
-    hurtBox(root, {kRockRadius * 1.6f, kRockRadius * 1.6f}, {0.0f, -kRockRadius - 0.05f});
+    // The solid core sits inside the hurting box, so the runner is hurt before it pushes.
+    root.addComponent<engine::CircleCollider>(kRockRadius * 0.6f, Vec2{0.0f, -kRockRadius - 0.05f});
+    hurtBox(root, {kRockRadius * 1.7f, kRockRadius * 1.7f}, {0.0f, -kRockRadius - 0.05f});
     addContactSounds(root);
     root.addComponent<obsfallscript>();
   });

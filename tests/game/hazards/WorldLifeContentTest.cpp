@@ -10,7 +10,11 @@
 #include "content/Content.h"
 #include "content/hazards/HazardSounds.h"
 #include "content/hazards/ObstacleTemplates.h"
+#include "content/Character.h"
 #include "content/levels/LevelScenes.h"
+#include "content/world/WorldGeometry.h"
+#include "engine/render/Camera.h"
+#include "game/run/charscript.h"
 #include "content/world/GroundSets.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/physics/CircleCollider.h"
@@ -31,6 +35,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using namespace content::hazards;
+namespace g = content::world::geometry;
 
 class WorldLifeContentTest : public HazardTest {
  protected:
@@ -144,6 +149,29 @@ TEST_F(WorldLifeContentTest, AnObstacleHitPunchesOnceAndAShieldedTouchIsSilent) 
     engine.destroy(obstacle);
     engine.destroy(runner);
     frames(1);
+  }
+}
+
+TEST_F(WorldLifeContentTest, AFallenRockOrIcicleCostsTheRunnerTwentyOneWhereItLands) {
+  for (Family family : {Family::Mountain, Family::Cave}) {
+    SCOPED_TRACE(familyName(family));
+    engine::GameObject& camera = object("Main Camera");
+    camera.addComponent<engine::Camera>();
+    box("ground", content::layer::kGround, {0.0f, g::kSurfaceY - 0.8f}, {60.0f, 1.6f});
+    engine::TemplatePtr falling;
+    for (const auto& t : groundObstacles(family))
+      if (t->name().starts_with("falling-")) falling = t;
+    ASSERT_TRUE(falling);
+    engine.instantiate(falling, {6.0f, 0.0f});
+    frames(100);  // seen at once, released after 1 s, down within 0.6 s more
+    charscript& runner = *content::placeCharacter(engine.scene(), {0.0f, g::kSurfaceY}, nullptr).getComponent<charscript>();
+    charscript::runFriction = 0.0f;
+    frames(1);
+    runner.health = 100.0f;
+    for (int f = 0; f < 300 && runner.transform().position().x < 9.0f; ++f) frames(1);
+    EXPECT_GE(runner.transform().position().x, 9.0f) << "the runner got past it";
+    EXPECT_FLOAT_EQ(runner.health, 79.0f);
+    engine.openScene(0, "empty", [](engine::Scene&) {});
   }
 }
 
