@@ -69,11 +69,11 @@ const std::array<engine::TemplatePtr, 2>& dustBursts() {
   return bursts;
 }
 
-void addContactSounds(GameObject& holder) {
-  source(holder, sounds::kWoodBreak, 0.85f);
-  source(holder, sounds::kWoodBreak2, 0.85f);
-  source(holder, sounds::kGroundHit, 0.8f);
-  source(holder, sounds::kGroundHit2, 0.8f);
+void addContactSounds(GameObject& holder, bool otherWayRound) {
+  source(holder, otherWayRound ? sounds::kWoodBreak2 : sounds::kWoodBreak, 0.85f);
+  source(holder, otherWayRound ? sounds::kWoodBreak : sounds::kWoodBreak2, 0.85f);
+  source(holder, otherWayRound ? sounds::kGroundHit2 : sounds::kGroundHit, 0.8f);
+  source(holder, otherWayRound ? sounds::kGroundHit : sounds::kGroundHit2, 0.8f);
   holder.addComponent<collisionDetect>().obj = dustBursts();
 }
 

@@ -16,8 +16,9 @@ namespace content::hazards {
 const std::array<engine::TemplatePtr, 2>& dustBursts();
 
 /// Gives `holder` a collisionDetect with its four sources (two wood breaks, two ground hits)
-/// and the dust bursts.
-void addContactSounds(engine::GameObject& holder);
+/// and the dust bursts. `otherWayRound` swaps the two recordings of each pair: a sound maker
+/// starts with the second of them, so copies that alternate this are not all heard alike.
+void addContactSounds(engine::GameObject& holder, bool otherWayRound = false);
 
 /// A contact sound maker riding with the view ("collisionDetect"), which the bridge planks
 /// reach for their crack.

@@ -114,27 +114,29 @@ void fallingBody(GameObject& root, float mass) {
 
 TemplatePtr fallingRock(Family family) {
   Art art = rockArt(palette::hazards::materialOf(family));
-  return engine::makeTemplate(std::string("falling-rock-") + familyName(family), [art](GameObject& root) {
+  auto turn = std::make_shared<int>(0);
+  return engine::makeTemplate(std::string("falling-rock-") + familyName(family), [art, turn](GameObject& root) {
     root.setLayer(layer::kSolidObstacles);
     sprite(root, art);
     fallingBody(root, 3.0f);
     // The solid core sits inside the hurting box, so the runner is hurt before it pushes.
     root.addComponent<engine::CircleCollider>(kRockRadius * 0.6f, Vec2{0.0f, -kRockRadius - 0.05f});
     hurtBox(root, {kRockRadius * 1.7f, kRockRadius * 1.7f}, {0.0f, -kRockRadius - 0.05f});
-    addContactSounds(root);
+    addContactSounds(root, (*turn)++ % 2 == 1);  // successive hazards land with either thud
     root.addComponent<obsfallscript>();
   });
 }
 
 TemplatePtr icicle() {
   Art art = icicleArt();
-  return engine::makeTemplate("falling-icicle-cave", [art](GameObject& root) {
+  auto turn = std::make_shared<int>(0);
+  return engine::makeTemplate("falling-icicle-cave", [art, turn](GameObject& root) {
     root.setLayer(layer::kSolidObstacles);
     sprite(root, art);
     fallingBody(root, 1.5f);
     root.addComponent<engine::BoxCollider>(Vec2{0.3f, kIcicleLength * 0.9f}, Vec2{0.0f, -kIcicleLength * 0.5f});
     hurtBox(root, {0.5f, kIcicleLength * 0.95f}, {0.0f, -kIcicleLength * 0.5f});
-    addContactSounds(root);
+    addContactSounds(root, (*turn)++ % 2 == 1);  // successive hazards land with either thud
     root.addComponent<obsfallscript>();
   });
 }
