@@ -12,6 +12,7 @@
 #include "content/hazards/ObstacleTemplates.h"
 #include "content/Character.h"
 #include "content/levels/LevelScenes.h"
+#include "content/world/FairWorld.h"
 #include "content/world/WorldGeometry.h"
 #include "engine/render/Camera.h"
 #include "game/run/charscript.h"
@@ -162,8 +163,12 @@ TEST_F(WorldLifeContentTest, AFallenRockOrIcicleCostsTheRunnerTwentyOneWhereItLa
     for (const auto& t : groundObstacles(family))
       if (t->name().starts_with("falling-")) falling = t;
     ASSERT_TRUE(falling);
-    engine.instantiate(falling, {6.0f, 0.0f});
+    GameObject& hazard = engine.instantiate(falling, {6.0f, 0.0f});
     frames(100);  // seen at once, released after 1 s, down within 0.6 s more
+    engine::Physics::current().syncTransforms();
+    const engine::Rect hurt = hazard.findChild("hurt")->getComponent<engine::BoxCollider>()->bounds();
+    EXPECT_LE(hurt.y + hurt.height - g::kSurfaceY, content::world::fair::kTallestObstacle) << "a grounded jump clears it";
+    EXPECT_NEAR(hurt.y, g::kSurfaceY, 0.15f) << "it lies on the ground";
     charscript& runner = *content::placeCharacter(engine.scene(), {0.0f, g::kSurfaceY}, nullptr).getComponent<charscript>();
     charscript::runFriction = 0.0f;
     frames(1);
