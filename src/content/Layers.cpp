@@ -25,6 +25,8 @@ void nameLayers() {
   Physics::setLayerName(layer::kCleanup, "cleanup");
   Physics::setLayerName(layer::kScenery, "scenery");
   Physics::setLayerName(layer::kPassThrough, "passthrough");
+  Physics::setLayerName(layer::kSigns, "signs");
+  Physics::setLayerName(layer::kPlankSensor, "planksensor");
 }
 
 /// `a` meets exactly the layers in `partners` among every layer.
@@ -50,6 +52,8 @@ void setMatrix() {
   meetOnly(layer::kScenery, {});
   // A pass-through zone is there for the runner alone.
   meetOnly(layer::kPassThrough, {layer::kCharacter});
+  meetOnly(layer::kSigns, {layer::kObstacles, layer::kSecondBase, layer::kCliffDetect, layer::kCleanup});
+  meetOnly(layer::kPlankSensor, {layer::kGround});
 }
 
 }  // namespace

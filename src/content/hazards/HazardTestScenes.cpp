@@ -13,6 +13,7 @@
 #include "content/hazards/HazardSpawners.h"
 #include "content/hazards/ObstacleTemplates.h"
 #include "content/hazards/PickupTemplates.h"
+#include "content/hazards/WorldLife.h"
 #include "content/world/Backdrops.h"
 #include "content/world/WorldFamily.h"
 #include "content/world/WorldGeometry.h"
@@ -213,6 +214,7 @@ void buildHazardWorld(Scene& scene, Family family) {
   world::layRunway(scene, looks, -view->orthographicSize() * view->aspect() - 2.0f, rig.aheadX);
   mountObstacleSpawner(camera, family);
   mountPickupSpawner(camera);
+  addWorldLife(camera, runner, family);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/Layers.h"
 #include "content/RunCamera.h"
 #include "content/hazards/HazardSpawners.h"
+#include "content/hazards/WorldLife.h"
 #include "content/hud/RunHudCanvas.h"
 #include "content/world/Backdrops.h"
 #include "content/world/WorldFamily.h"
@@ -98,7 +99,7 @@ void buildLevelScene(Scene& scene, int level) {
   camera.transform().setPosition({0.0f, 0.0f});
   addWorld(scene, camera, level);
   addHazards(camera, level);
-  addCharacter(scene, camera);
+  hazards::addWorldLife(camera, addCharacter(scene, camera), hazardFamilyOf(level));
   addCanvasInit(scene, level);
 }
 

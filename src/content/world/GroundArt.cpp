@@ -92,6 +92,7 @@ std::shared_ptr<const engine::Shape> paintGround(const PiecePlan& plan, Family f
   ShapeBuilder b;
   for (const Walk& w : plan.walks) {
     if (bridge) {
+      if (&w != &plan.walks.front()) break;  // a bridge's two ends are dressed once
       dress(b, family, 0.0f, 1.3f, w.top, p, dice);
       dress(b, family, plan.width - 1.3f, plan.width, w.top, p, dice);
     } else {
@@ -107,7 +108,6 @@ std::shared_ptr<const engine::Shape> paintGround(const PiecePlan& plan, Family f
     art::groundBody(b, family, chasm.to, plan.width + g::kGroundRunOn, g::kSurfaceY, p, dice);
     art::cliffFace(b, family, chasm.from, g::kSurfaceY, true, p, dice);
     art::cliffFace(b, family, chasm.to, g::kSurfaceY, false, p, dice);
-    art::bridgeDeck(b, family, chasm.from - 0.3f, chasm.to + 0.3f, g::kSurfaceY, p);
     return b.share();
   }
   for (const Walk& w : plan.walks) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/world/BridgePlanks.h"
 #include "content/world/GroundArt.h"
 #include "content/world/PieceKit.h"
 #include "content/world/WorldGeometry.h"
@@ -96,8 +97,9 @@ engine::TemplatePtr cliffEnd(Family family, int variant, float width, float gap)
 engine::TemplatePtr bridge(Family family) {
   constexpr float width = 7.0f;
   PiecePlan p = plan(pieceName(family, "bridge", 0), width);
-  p.walks = {{0.0f, width, g::kSurfaceY}};
+  p.walks = {{0.0f, 1.1f, g::kSurfaceY}, {5.9f, width, g::kSurfaceY}};
   p.gaps = {{1.4f, 5.6f}};
+  p.dress = plankDeck(family, 1.1f, 5.9f);
   return finish(std::move(p), family, 4, 0, 3, true);
 }
 

@@ -27,6 +27,7 @@
 #include "game/hazards/faninit1big.h"
 #include "game/hazards/pipelineOBSinit.h"
 #include "game/hazards/powerupinit.h"
+#include "game/hazards/obsfallscript.h"
 #include "game/world/cliffcheck.h"
 #include "game/world/pipecheck.h"
 
@@ -76,12 +77,13 @@ TEST_F(HazardContentTest, ObstacleIsSolidOnNineteenAndHurtsOnObstaclesFromTheGro
     bool hurts = false;
     for (auto* c : copy->getComponentsInChildren<engine::Collider>()) {
       if (!c->isTrigger() || c->layer() != layer::kObstacles) continue;
+      if (copy->getComponent<obsfallscript>()) continue;
       hurts = true;
       const engine::Rect r = c->bounds();
       EXPECT_NEAR(r.y, kGroundTop, 0.02f);  // stands on the ground below the zero line
       EXPECT_LT(r.height, 1.6f);            // a grounded jump clears it
     }
-    EXPECT_TRUE(hurts);
+    EXPECT_TRUE(hurts || copy->getComponent<obsfallscript>()) << "a falling obstacle hangs at the top of the view";
   }
 }
 

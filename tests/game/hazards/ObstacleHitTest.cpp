@@ -7,6 +7,7 @@
 #include "content/Character.h"
 #include "content/hazards/ObstacleTemplates.h"
 #include "content/world/WorldGeometry.h"
+#include "game/hazards/obsfallscript.h"
 #include "game/run/charscript.h"
 
 namespace hazards_test {
@@ -26,7 +27,12 @@ TEST_F(ObstacleHitTest, EveryGroundObstacleCostsTwentyOneOnceAndIsPassed) {
   for (Family family : content::hazards::kFamilies) {
     const auto& obstacles = content::hazards::groundObstacles(family);
     for (int i = 0; i < static_cast<int>(obstacles.size()); ++i) {
-      engine.instantiate(obstacles[static_cast<std::size_t>(i)], {x, 0.0f});
+      engine::GameObject& copy = engine.instantiate(obstacles[static_cast<std::size_t>(i)], {x, 0.0f});
+      // A falling obstacle hurts where it lands, once it has been seen: there is no view here.
+      if (copy.getComponent<obsfallscript>()) {
+        engine.destroy(copy);
+        continue;
+      }
       order.emplace_back(family, i);
       x += kSpacing;
     }

@@ -13,6 +13,7 @@
 #include "content/world/WorldGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/hazards/obsfallscript.h"
 #include "game/run/charscript.h"
 #include "game/world/WorldFixture.h"
 
@@ -68,6 +69,11 @@ TEST_F(FairWorldTest, EveryObstacleAndSlabKeepsWithinTheRulesLimits) {
   for (auto family : content::hazards::kFamilies)
     for (const auto& tmpl : content::hazards::groundObstacles(family)) {
       engine::GameObject& o = engine.instantiate(tmpl, {0.0f, 0.0f});
+      // A falling obstacle hangs until it drops; WorldLifeContentTest measures it where it lands.
+      if (o.getComponent<obsfallscript>()) {
+        engine::destroy(o);
+        continue;
+      }
       for (auto* b : o.getComponentsInChildren<engine::BoxCollider>()) {
         EXPECT_LE(b->offset().y + b->size().y * 0.5f - g::kSurfaceY, fair::kTallestObstacle + 0.01f) << tmpl->name();
         EXPECT_LE(b->size().x, fair::kWidestObstacle + 0.01f) << tmpl->name();
