@@ -1,27 +1,40 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <random>
+#include <system_error>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/FileIo.h"
 
 namespace platform {
 namespace {
 
-std::function<AtomicFile::Fault(AtomicFile::Step)>& faultHook() {
-  static std::function<AtomicFile::Fault(AtomicFile::Step)> hook;
-  return hook;
-}
+struct FaultHook {
+  std::mutex mutex;
+  std::function<AtomicFile::Fault(AtomicFile::Step)> hook;
+};
+
+// At namespace scope, made before main: it outlives the writer thread's last writes at exit.
+FaultHook theFaultHook;
+
+FaultHook& faultHook() { return theFaultHook; }
 
 AtomicFile::Fault faultAt(AtomicFile::Step step) {
-  auto& hook = faultHook();
+  FaultHook& h = faultHook();
+  std::function<AtomicFile::Fault(AtomicFile::Step)> hook;
+  {
+    std::lock_guard lock(h.mutex);
+    hook = h.hook;
+  }
   return hook ? hook(step) : AtomicFile::Fault::None;
 }
 
@@ -29,9 +42,11 @@ AtomicFile::Fault faultAt(AtomicFile::Step step) {
 int injectedErrno(AtomicFile::Step step) {
   switch (step) {
     case AtomicFile::Step::CreateTemporary: return EACCES;
-    case AtomicFile::Step::WriteTemporary: return ENOSPC;
+    case AtomicFile::Step::WriteTemporary:
+    case AtomicFile::Step::WriteSecondHalf: return ENOSPC;
     case AtomicFile::Step::SyncTemporary: return EIO;
     case AtomicFile::Step::Rename: return EBUSY;
+    case AtomicFile::Step::SyncFolder: return EIO;
   }
   return EIO;
 }
@@ -70,9 +85,47 @@ bool syncFolder(const std::filesystem::path& folder) {
   return ok;
 }
 
+std::string randomTag() {
+  static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  // Not the game's random source: a save must not change the run that follows it.
+  thread_local std::mt19937_64 source{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+  std::string tag(AtomicFile::temporaryTagLength, 'x');
+  for (char& c : tag) c = letters[pick(source)];
+  return tag;
+}
+
+/// Creates a new temporary file beside `target`, locked, with the mode the target has (or the
+/// mode of a new file, which the umask trims). -1 with errno set when it cannot.
+int createTemporary(const std::filesystem::path& target, std::string& name) {
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target.string() + AtomicFile::temporarySuffix + randomTag();
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    ::flock(fd, LOCK_EX);
+    if (replacing) ::fchmod(fd, old.st_mode & 07777);
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& target) {
+  const std::string prefix = target + AtomicFile::temporarySuffix;
+  return name.size() == prefix.size() + AtomicFile::temporaryTagLength && name.starts_with(prefix);
+}
+
 }  // namespace
 
-void AtomicFile::setFaultHook(std::function<Fault(Step)> hook) { faultHook() = std::move(hook); }
+void AtomicFile::setFaultHook(std::function<Fault(Step)> hook) {
+  std::lock_guard lock(faultHook().mutex);
+  faultHook().hook = std::move(hook);
+}
 
 AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::string_view text) {
   return write(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -80,44 +133,61 @@ AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::s
 
 AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string pattern = (folder / (target.filename().string() + temporarySuffix + "XXXXXX")).string();
-  std::vector<char> temp(pattern.begin(), pattern.end());
-  temp.push_back('\0');
-
+  // A FIFO, a device or a folder in the file's place is not ours to replace.
+  if (std::string odd = notRegularFile(target); !odd.empty()) return {false, odd, EEXIST};
   bool crashed = false;
   int fd = -1;
-  bool created = false;
+  std::string temp;
   // `action` names what was being done, e.g. "writing /data/dataFile1.farwend.tmp-Xa1b2c".
   auto fail = [&](const std::string& action) {
     int error = errno;
-    if (fd >= 0) ::close(fd);
     // A crash leaves its temporary file behind, as a killed process would; a failure does not.
-    if (!crashed && created) ::unlink(temp.data());
-    return Result{false, crashed ? "interrupted before " + action : action + " failed: " + reason(error)};
+    if (!crashed && fd >= 0) ::unlink(temp.c_str());
+    if (fd >= 0) ::close(fd);
+    if (crashed) return Result{false, "interrupted before " + action, 0};
+    return Result{false, action + " failed: " + reason(error), error};
   };
 
-  if (!step(Step::CreateTemporary, crashed, [&] {
-        fd = ::mkstemp(temp.data());
-        created = fd >= 0;
-        return created;
-      }))
+  if (!step(Step::CreateTemporary, crashed, [&] { return (fd = createTemporary(target, temp)) >= 0; }))
     return fail("creating a temporary file in " + folder.string());
-  const std::string tempName = temp.data();
-  if (!step(Step::WriteTemporary, crashed, [&] { return writeAll(fd, bytes); })) return fail("writing " + tempName);
-  if (!step(Step::SyncTemporary, crashed, [&] { return ::fsync(fd) == 0; })) return fail("flushing " + tempName);
-  int closed = ::close(fd);
+  const std::size_t half = bytes.size() / 2;
+  if (!step(Step::WriteTemporary, crashed, [&] { return writeAll(fd, bytes.first(half)); }))
+    return fail("writing " + temp);
+  if (!step(Step::WriteSecondHalf, crashed, [&] { return writeAll(fd, bytes.subspan(half)); }))
+    return fail("writing " + temp);
+  if (!step(Step::SyncTemporary, crashed, [&] { return ::fsync(fd) == 0; })) return fail("flushing " + temp);
+  // The temporary file stays open, and locked, until it has its real name.
+  if (!step(Step::Rename, crashed, [&] { return ::rename(temp.c_str(), target.c_str()) == 0; }))
+    return fail("renaming " + temp + " over " + target.string());
+  ::close(fd);
   fd = -1;
-  if (closed != 0) return fail("closing " + tempName);
-  const std::string renaming = "renaming " + tempName + " over " + target.string();
-  if (!step(Step::Rename, crashed, [&] { return ::rename(temp.data(), target.c_str()) == 0; })) {
-    int error = errno;
-    if (!crashed) ::unlink(temp.data());
-    return {false, crashed ? "interrupted before " + renaming : renaming + " failed: " + reason(error)};
-  }
   // The new contents are in place; a folder that cannot be synced only weakens the guarantee
   // against a power cut, so it is reported without failing the write.
-  if (!syncFolder(folder)) engine::Log::warning("cannot sync folder " + folder.string() + ": " + reason(errno));
-  return {true, {}};
+  if (!step(Step::SyncFolder, crashed, [&] { return syncFolder(folder); })) {
+    if (crashed) return {false, "interrupted after renaming " + temp + " over " + target.string(), 0};
+    engine::Log::warning("cannot sync folder " + folder.string() + ": " + reason(errno));
+  }
+  return {true, {}, 0};
+}
+
+std::vector<std::string> AtomicFile::removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const std::string targetName = target.filename().string();
+  std::vector<std::string> removed;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!isTemporaryOf(name, targetName)) continue;
+    int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    // A lock we can take means no writer holds the file: its process is gone.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(entry.path().c_str()) == 0)
+      removed.push_back(name);
+    ::close(fd);
+  }
+  return removed;
 }
 
 }  // namespace platform

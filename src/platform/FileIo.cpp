@@ -9,9 +9,34 @@
 
 namespace platform {
 
+namespace {
+
+std::string fileKindName(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  return "a special file";
+}
+
+}  // namespace
+
+std::string notRegularFile(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  return file.string() + " is " + fileKindName(info.st_mode) + ", not a regular file";
+}
+
 FileContents readFile(const std::filesystem::path& file, std::size_t maxBytes) {
   FileContents result;
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // A FIFO would block the open until a writer comes, a device may never end: anything but a
+  // regular file is refused before it is opened, and the open itself does not wait.
+  if (std::string odd = notRegularFile(file); !odd.empty()) {
+    result.error = odd;
+    return result;
+  }
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     int error = errno;
     if (error == ENOENT) {
@@ -23,7 +48,7 @@ FileContents readFile(const std::filesystem::path& file, std::size_t maxBytes) {
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    result.error = file.string() + " is not a regular file";
+    result.error = file.string() + " is " + fileKindName(info.st_mode) + ", not a regular file";
     ::close(fd);
     return result;
   }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/FileIo.h"
 
@@ -56,7 +57,12 @@ KeyValueStore::KeyValueStore(engine::Engine&) : KeyValueStore(DataFolder::file(f
 KeyValueStore::KeyValueStore(std::optional<std::filesystem::path> file) : file_(std::move(file)) { load(); }
 
 KeyValueStore::~KeyValueStore() {
-  if (dirty_) save();
+  if (dirty_ || writing_) save();
+}
+
+bool KeyValueStore::hasUnsavedChanges() {
+  settle();
+  return dirty_ || writing_;
 }
 
 bool KeyValueStore::isValidKey(std::string_view key) {
@@ -123,12 +129,7 @@ void KeyValueStore::deleteAll() {
   retryBlocked_ = false;
 }
 
-bool KeyValueStore::save() {
-  if (!dirty_) return true;
-  if (!file_) {
-    retryBlocked_ = true;
-    return false;  // no data folder; the reason was logged when it was looked for
-  }
+std::string KeyValueStore::fileText() const {
   std::string text(header);
   text += '\n';
   for (const auto& [key, value] : entries_) {
@@ -137,7 +138,47 @@ bool KeyValueStore::save() {
     else
       text += "float " + key + " " + numberText(std::get<float>(value)) + "\n";
   }
-  AtomicFile::Result result = AtomicFile::write(*file_, text);
+  return text;
+}
+
+void KeyValueStore::saveInBackground() {
+  settle();
+  if (!dirty_) return;
+  if (!file_) {
+    retryBlocked_ = true;  // no data folder; the reason was logged when it was looked for
+    return;
+  }
+  std::string text = fileText();
+  ticket_ = AtomicFileWriter::shared().write(*file_, std::vector<std::uint8_t>(text.begin(), text.end()));
+  writing_ = true;
+  dirty_ = false;
+}
+
+void KeyValueStore::settle() {
+  if (!writing_ || !file_) return;
+  for (const AtomicFileWriter::Outcome& outcome : AtomicFileWriter::shared().takeOutcomes(*file_)) {
+    if (!outcome.result.ok) engine::Log::error("cannot save preferences: " + outcome.result.error);
+    if (outcome.ticket != ticket_) continue;
+    writing_ = false;
+    if (!outcome.result.ok) {
+      dirty_ = true;
+      retryBlocked_ = true;
+    }
+  }
+}
+
+bool KeyValueStore::save() {
+  if (writing_) {
+    // One writer per file at a time, and the newest contents last.
+    AtomicFileWriter::shared().flush();
+    settle();
+  }
+  if (!dirty_) return true;
+  if (!file_) {
+    retryBlocked_ = true;
+    return false;  // no data folder; the reason was logged when it was looked for
+  }
+  AtomicFile::Result result = AtomicFile::write(*file_, fileText());
   if (!result.ok) {
     engine::Log::error("cannot save preferences: " + result.error);
     retryBlocked_ = true;
@@ -190,15 +231,17 @@ void KeyValueStore::load() {
 }
 
 void KeyValueStore::render(engine::Engine& engine) {
+  settle();
   if (!dirty_ || retryBlocked_) return;
   double now = engine.time().realtimeSinceStartup;
   if (now - lastWrite_ < autoSaveInterval) return;
   lastWrite_ = now;
-  save();
+  saveInBackground();
 }
 
 void KeyValueStore::sceneUnloading(engine::Engine&, engine::Scene&) {
-  if (dirty_ && !retryBlocked_) save();
+  settle();
+  if (dirty_ && !retryBlocked_) saveInBackground();
 }
 
 }  // namespace platform

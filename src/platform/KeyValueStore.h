@@ -3,8 +3,8 @@
 // "brightness"), kept in the data folder's file "preferences.txt".
 //
 // Changes live in memory at once and reach the disk the safe way (AtomicFile): at the end of a
-// frame, at most every half second of real time, when a scene unloads, on save() and when the
-// store goes. A missing file gives an empty store; a corrupt one gives an empty store and an
+// frame, at most every half second of real time, and when a scene unloads, on the writer thread
+// (AtomicFileWriter), so no frame waits for the disk; on save() and when the store goes, at once. A missing file gives an empty store; a corrupt one gives an empty store and an
 // error line, and stays on disk until the next save replaces it.
 //
 // The file is text: the line "farwend preferences 1", then one line per entry, sorted by key:
@@ -46,10 +46,12 @@ class KeyValueStore : public engine::System {
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  /// Writes unsaved changes now. False, after an error line, when the write fails; the entries
-  /// stay in memory and are tried again after the next change.
+  /// Writes unsaved changes now, on this thread (after any write under way). False, after an
+  /// error line, when the write fails; the entries stay in memory and are tried again after the
+  /// next change.
   bool save();
-  bool hasUnsavedChanges() const { return dirty_; }
+  /// True until the entries are on the disk (a write on the writer thread counts until it ends).
+  bool hasUnsavedChanges();
   const std::optional<std::filesystem::path>& file() const { return file_; }
 
   static bool isValidKey(std::string_view key);
@@ -62,11 +64,18 @@ class KeyValueStore : public engine::System {
 
   void load();
   void set(std::string_view key, Entry value);
+  std::string fileText() const;
+  /// Hands the entries to the writer thread.
+  void saveInBackground();
+  /// Takes in how the writer thread's write went.
+  void settle();
 
   std::optional<std::filesystem::path> file_;
   std::map<std::string, Entry, std::less<>> entries_;
   bool dirty_ = false;
   bool retryBlocked_ = false;  ///< the last write failed: wait for a change before trying again
+  bool writing_ = false;       ///< a write is with the writer thread
+  std::uint64_t ticket_ = 0;   ///< that write's ticket
   double lastWrite_ = -1e9;
 };
 

@@ -45,12 +45,11 @@ class MenuStart : public ::testing::Test {
   }
   int menuStarts() {
     std::ifstream in(dir / "data" / "preferences.txt");
-    std::string kind, key;
-    int value = 0;
-    std::string header;
+    // Lines of "int|float <key> <value>" after a header line; other entries are floats.
+    std::string header, kind, key, value;
     std::getline(in, header);
     while (in >> kind >> key >> value)
-      if (key == "firstTime") return value;
+      if (key == "firstTime") return std::stoi(value);
     return 0;
   }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <sstream>
@@ -69,4 +70,10 @@ TEST(SaveTools, NewWritesANewRecordOrSaysWhyNot) {
   std::string nowhere = (dir.unmakeableFolder() / "fresh.farwend").string();
   EXPECT_EQ(app::runSaveNew(nowhere, err), 1);
   EXPECT_NE(err.str().find(nowhere), std::string::npos) << err.str();
+
+  // A FIFO (or a device) in the file's place is left alone.
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(app::runSaveNew((dir / "fifo").string(), err), 1);
+  EXPECT_NE(err.str().find("is a FIFO, not a regular file"), std::string::npos) << err.str();
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo"));
 }

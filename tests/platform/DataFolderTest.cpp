@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/DataFolder.h"
@@ -41,4 +44,46 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsReportedAndGivesNoPath) {
   EXPECT_FALSE(DataFolder::file("dataFile1.farwend"));
   ASSERT_FALSE(log.lines().empty());
   EXPECT_NE(log.lines().back().find("cannot create the data folder"), std::string::npos);
+}
+
+TEST(DataFolder, OpeningItRemovesWhatACrashedSaveLeft) {
+  testfiles::TempDir dir;
+  testing_support::LogCapture log;
+  testfiles::writeBytes(dir / "dataFile1.farwend", {'o', 'l', 'd'});
+  testfiles::writeBytes(dir / "dataFile1.farwend.tmp-Ab12Cd", {'n', 'e'});
+  testfiles::writeBytes(dir / "notes.txt.tmp-Ab12Cd", {'n'});  // another program's
+  DataFolder::setOverride(dir.path());
+  ASSERT_TRUE(DataFolder::path());
+  EXPECT_EQ(dir.entries().size(), 3u) << "the folder alone tidies nothing";
+  ASSERT_TRUE(DataFolder::file("dataFile1.farwend"));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"dataFile1.farwend", "notes.txt.tmp-Ab12Cd"}));
+  EXPECT_TRUE(log.contains("removed " + (dir / "dataFile1.farwend.tmp-Ab12Cd").string() +
+                           ", left by a save that was cut short"));
+}
+
+TEST(DataFolder, CheckSaysWhyAFolderCannotBeUsed) {
+  testfiles::TempDir dir;
+  DataFolder::setOverride(dir / "fresh");
+  EXPECT_FALSE(DataFolder::check()) << "a folder that can be made and written is fine";
+  EXPECT_TRUE(DataFolder::isExplicit());
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"fresh"});
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "fresh")) << "the probe is gone";
+
+  DataFolder::setOverride(dir.unmakeableFolder());
+  auto problem = DataFolder::check();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->errorNumber, ENOTDIR);
+  EXPECT_NE(problem->detail.find("cannot create the folder"), std::string::npos) << problem->detail;
+
+  // A folder nobody may create files in (even root: the kernel's own folders refuse).
+  const std::filesystem::path locked = ::geteuid() == 0 ? std::filesystem::path("/sys") : dir / "locked";
+  if (::geteuid() != 0) {
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms(0555));
+  }
+  DataFolder::setOverride(locked);
+  problem = DataFolder::check();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->errorNumber, EACCES);
+  EXPECT_NE(problem->detail.find("cannot write in " + locked.string()), std::string::npos) << problem->detail;
 }

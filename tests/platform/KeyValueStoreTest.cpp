@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/KeyValueStore.h"
 #include "platform/TestFiles.h"
 #include "support/EngineFixture.h"
@@ -91,7 +92,11 @@ TEST_F(KeyValueStoreTest, RefusesKeysTheFileCannotHold) {
 TEST_F(KeyValueStoreTest, AsAnEngineServiceItWritesAtTheEndOfFramesAtMostTwiceASecond) {
   engine::Engine engine;
   auto& store = engine.installSystem<KeyValueStore>(std::make_unique<KeyValueStore>(file));
-  auto stored = [&] { return KeyValueStore(file).getFloat("brightness", -1.0f); };
+  // What is on the disk once the writer thread has done what it was given.
+  auto stored = [&] {
+    platform::AtomicFileWriter::shared().flush();
+    return KeyValueStore(file).getFloat("brightness", -1.0f);
+  };
 
   store.setFloat("brightness", 0.2f);
   EXPECT_EQ(stored(), -1.0f) << "a change alone does not write";
@@ -108,11 +113,15 @@ TEST_F(KeyValueStoreTest, AsAnEngineServiceItWritesAtTheEndOfFramesAtMostTwiceAS
     if (stored() == last) ++writes;
   }
   EXPECT_LE(writes, 2);
-  for (int i = 0; i < 30 && store.hasUnsavedChanges(); ++i) engine.frame(1.0 / 60);
+  for (int i = 0; i < 30 && store.hasUnsavedChanges(); ++i) {
+    engine.frame(1.0 / 60);
+    platform::AtomicFileWriter::shared().flush();
+  }
   EXPECT_EQ(stored(), last);
 
   store.setInt("firstTime", 1);
   engine.openScene(0, "menu", [](engine::Scene&) {});  // a scene change writes at once
+  platform::AtomicFileWriter::shared().flush();
   EXPECT_EQ(KeyValueStore(file).getInt("firstTime"), 1);
 }
 
@@ -121,7 +130,10 @@ TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheEntriesAndIsNotRetriedEveryFrame) 
   auto& store = engine.installSystem<KeyValueStore>(std::make_unique<KeyValueStore>(dir.unmakeableFolder() / "p.txt"));
   testing_support::LogCapture log;
   store.setInt("firstTime", 1);
-  for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
+  for (int i = 0; i < 120; ++i) {
+    engine.frame(1.0 / 60);
+    platform::AtomicFileWriter::shared().flush();
+  }
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(store.getInt("firstTime"), 1);
   EXPECT_TRUE(store.hasUnsavedChanges());

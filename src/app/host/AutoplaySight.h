@@ -41,6 +41,16 @@ struct Runner {
   float health = 100.0f;
   /// Feet on a walkable top.
   bool grounded = false;
+  /// The top under the feet is a raised base rather than ordinary ground.
+  bool onBase = false;
+  /// Boosts shown in the HUD's slots: the double jump (a higher take-off from ordinary ground)
+  /// and the shield (hazards pass harmlessly).
+  bool boostedJump = false;
+  bool shielded = false;
+  /// Seconds left of the hurt flash, during which jumps are refused.
+  float hurtFor = 0.0f;
+  /// How fast the health bar falls, per second: learned by watching it, not seen in one look.
+  float drainPerSecond = 1.5f;
 };
 
 struct Sight {

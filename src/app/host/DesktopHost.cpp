@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/host/QuitSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -137,6 +138,7 @@ void DesktopHost::shutDown(engine::Engine& engine) {
 bool DesktopHost::pumpEvents(engine::Engine& engine) {
   SDL_Event event;
   auto& input = engine.system<engine::Input>();
+  if (QuitSignals::received()) return false;  // the terminal closed, or a kill: quit as a close does
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT: return false;

@@ -9,7 +9,9 @@
 #include <iostream>
 
 #include "app/host/Autoplay.h"
+#include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
+#include "app/host/QuitSignals.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -44,15 +46,20 @@ int HeadlessHost::run(engine::Engine& engine) {
   platform::DeviceServices::install(devices);
 
   int code = 0;
-  for (long long i = 0; i < frames && !engine.quitRequested(); ++i) {
+  CameraWatch camera;
+  for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
     engine.frame(kFrameSeconds);
+    camera.look(engine);
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
+  report_.stuck = camera.stuck();
+  // The end of a run is a quit: the application-quit callbacks save as they do in a window.
+  if (!engine.quitRequested()) engine.quit();
   report_.windowBrightness = devices->windowBrightness();
   platform::DeviceServices::install(nullptr);
   report_.gameSeconds = engine.time().time;
@@ -69,6 +76,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     report_.hazardsMet = player->tally().hazardsMet;
     report_.dotsMet = player->tally().dotsMet;
     report_.boostsMet = player->tally().boostsMet;
+    report_.autoplayTaps += player->panels().taps();
+    report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
   }
   return code;
 }
@@ -99,6 +108,7 @@ std::string HeadlessHost::reportJson() const {
   j["wall_seconds"] = std::round(report_.wallSeconds * 1000.0) / 1000.0;
   j["game_seconds_per_wall_second"] =
       report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
+  j["scene"] = report_.scene;
   for (auto& [name, value] : content::runFigures()) j[name] = value;
   if (report_.autoplayed) {
     j["autoplay_jumps"] = report_.autoplayJumps;
@@ -107,8 +117,10 @@ std::string HeadlessHost::reportJson() const {
     j["hazards_met"] = report_.hazardsMet;
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
+    j["scene_switch_ms_max"] = std::round(report_.sceneSwitchMsMax * 10.0) / 10.0;
   }
   if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
+  j["stuck"] = report_.stuck;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;

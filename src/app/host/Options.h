@@ -6,8 +6,15 @@
 namespace app {
 
 struct Options {
+  /// A day: the longest run --seconds asks for.
+  static constexpr double kMaxSeconds = 86400.0;
+  /// A day of frames at 60 per second.
+  static constexpr unsigned long long kMaxFrames = 86400ULL * 60ULL;
+
   bool headless = false;
-  double seconds = 0.0;            ///< headless: game seconds to run (0 = until quit)
+  /// How long to run, then quit (0 = until quit). Headless it counts frames of 1/60 s, whatever
+  /// the game clock does; in a window, seconds of real time.
+  double seconds = 0.0;
   std::optional<unsigned long long> seed;
   std::optional<int> level;        ///< open the level scene of this level (0..7)
   std::string scene;               ///< open a scene by name
@@ -32,8 +39,8 @@ struct ParseResult {
   Options options;
 };
 
-/// Parses argv. --help and --version print and ask to exit 0; a wrong option prints a clear
-/// message and the usage to stderr and asks to exit 2.
+/// Parses argv. --help and --version print and ask to exit 0; a wrong option prints one line
+/// saying what is wrong, and a pointer to --help, to stderr and asks to exit 2.
 ParseResult parseOptions(int argc, const char* const* argv);
 
 }  // namespace app

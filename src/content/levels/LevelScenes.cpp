@@ -4,9 +4,10 @@
 
 #include "content/Character.h"
 #include "content/Layers.h"
-#include "content/climax/ClimaxStage.h"
 #include "content/RunCamera.h"
+#include "content/climax/ClimaxStage.h"
 #include "content/hazards/HazardSpawners.h"
+#include "content/hazards/WorldLife.h"
 #include "content/hud/RunHudCanvas.h"
 #include "content/world/Backdrops.h"
 #include "content/world/WorldFamily.h"
@@ -108,12 +109,14 @@ void buildLevelScene(Scene& scene, int level) {
   const world::WorldRig rig = addWorld(scene, camera, level);
   GameObject& obstacles = addHazards(camera, level);
   addClimax(scene, camera, rig, obstacles);
-  addCharacter(scene, camera);
+  hazards::addWorldLife(camera, addCharacter(scene, camera), hazardFamilyOf(level));
   addCanvasInit(scene, level);
 }
 
 void registerLevelScenes(engine::SceneRegistry& registry) {
-  registry.add(levelSceneIndex(0), "level-0", [](Scene& scene) { buildLevelScene(scene, 0); });
+  for (int level = 0; level < kLevelCount; ++level)
+    registry.add(levelSceneIndex(level), "level-" + std::to_string(level),
+                 [level](Scene& scene) { buildLevelScene(scene, level); });
 }
 
 }  // namespace content

@@ -1,13 +1,36 @@
 #include "game/state/DataSaver.h"
 
 #include "engine/core/Log.h"
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/FileIo.h"
 
 namespace {
 // Far above any record; a bigger file is not ours and is not worth reading.
 constexpr std::size_t maxSaveFileBytes = 4 << 20;
+
+/// What the saves asked for have come to. Main thread only; the writer thread reports through
+/// AtomicFileWriter::takeOutcomes.
+struct SaveState {
+  std::optional<GameData> unsaved;  ///< the newest record asked for, while the file is behind it
+  std::filesystem::path target;     ///< where the newest save went
+  std::uint64_t newestTicket = 0;
+  std::string problem;
+  int problemCount = 0;
+};
+
+SaveState& state() {
+  static SaveState s;
+  return s;
+}
+
+platform::AtomicFileWriter& writer() { return platform::AtomicFileWriter::shared(); }
+
 }  // namespace
 
 int DataSaver::caryforward = 0;
@@ -38,20 +61,89 @@ bool DataSaver::saveData(const GameData& info) {
 bool DataSaver::saveData() { return save(GameData{}); }
 
 bool DataSaver::save(const GameData& data) {
+  settle();
+  SaveState& s = state();
+  s.unsaved = data;
   auto path = savePath();
   if (!path) {
     engine::Log::error("the game was not saved: there is no data folder");
+    reportProblem("the data folder cannot be made");
     return false;
   }
-  std::string error = writeFile(*path, data);
-  if (!error.empty()) {
-    engine::Log::error("the game was not saved: " + error);
-    return false;
-  }
+  s.target = *path;
+  s.newestTicket = writer().write(*path, GameDataCodec::encode(data));
   return true;
 }
 
+void DataSaver::settle() {
+  SaveState& s = state();
+  if (s.target.empty()) return;
+  for (const platform::AtomicFileWriter::Outcome& outcome : writer().takeOutcomes(s.target)) {
+    const bool newest = outcome.ticket == s.newestTicket;
+    if (outcome.result.ok) {
+      if (newest) {
+        s.unsaved.reset();
+        s.problem.clear();
+      }
+      continue;
+    }
+    engine::Log::error("the game was not saved: " + outcome.result.error);
+    if (outcome.result.errorNumber == ENOENT) platform::DataFolder::lookAgain();  // the folder went
+    if (newest) reportProblem(plainReason(outcome.result.errorNumber, s.target.parent_path().string()));
+  }
+}
+
+void DataSaver::finishWrites() {
+  writer().flush();
+  settle();
+}
+
+bool DataSaver::fileIsBehind() {
+  settle();
+  return state().unsaved.has_value();
+}
+
+const std::string& DataSaver::problem() {
+  settle();
+  return state().problem;
+}
+
+int DataSaver::problemCount() {
+  settle();
+  return state().problemCount;
+}
+
+void DataSaver::reportProblem(const std::string& plainReason) {
+  SaveState& s = state();
+  if (s.problem.empty()) ++s.problemCount;
+  s.problem = plainReason;
+}
+
+std::string DataSaver::plainReason(int errorNumber, const std::string& folder) {
+  const std::string where = folder.empty() ? std::string("the data folder") : "the folder " + folder;
+  switch (errorNumber) {
+    case EACCES:
+    case EPERM: return where + " does not let the game write in it";
+    case EROFS: return where + " is on a read-only disk";
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case ENOTDIR:
+    case ENOENT: return where + " cannot be made";
+    case EIO: return "the disk reported an error";
+    case 0: return "the save was cut short";
+    default: break;
+  }
+  std::string text = std::strerror(errorNumber);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 std::optional<GameData> DataSaver::getData() {
+  settle();
+  if (state().unsaved) {
+    engine::Log::debug("the save file is behind the record in memory: keeping the record");
+    return state().unsaved;
+  }
   auto path = savePath();
   FileRead read = path ? readFile(*path) : FileRead{};
   switch (read.kind) {

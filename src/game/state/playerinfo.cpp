@@ -77,3 +77,23 @@ int playerinfo::stock(int no) {
 void playerinfo::ButtonPlay() {
   if (data.efx && button) button();
 }
+
+void playerinfo::bannerAdShow(BannerContext bannerContext, bool bottomLeft) {
+  if (ads.bannerAdShow) ads.bannerAdShow(*this, bannerContext, bottomLeft);
+}
+
+void playerinfo::removebanner() {
+  if (ads.removebanner) ads.removebanner(*this);
+}
+
+void playerinfo::intestrialAdShow() {
+  if (ads.intestrialAdShow) ads.intestrialAdShow(*this);
+}
+
+void playerinfo::showVideo() {
+  if (ads.showVideo) ads.showVideo(*this);
+}
+
+void playerinfo::refresh() {
+  if (ads.refresh) ads.refresh(*this);
+}

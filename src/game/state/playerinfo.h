@@ -45,6 +45,29 @@ class playerinfo : public engine::Behaviour {
   /// Plays the click sound when sound effects are on.
   void ButtonPlay();
 
+  // The advertising side ------------------------------------------------------------------------
+  /// The banner places.
+  enum BannerContext { HOME_SCREEN = 0, PAUSE_SCREEN = 1, SAVEME_SCREEN = 2 };
+  /// What the ad placements do for each call; filled by them. While a hook is empty its call
+  /// does nothing, so the game runs without advertising.
+  struct AdSeam {
+    std::function<void(playerinfo&, BannerContext, bool bottomLeft)> bannerAdShow;
+    std::function<void(playerinfo&)> removebanner;
+    std::function<void(playerinfo&)> intestrialAdShow;
+    std::function<void(playerinfo&)> showVideo;
+    std::function<void(playerinfo&)> refresh;
+  };
+  static inline AdSeam ads;
+  /// A banner at the bottom centre (or the bottom left) for one of the places.
+  void bannerAdShow(BannerContext bannerContext, bool bottomLeft);
+  void removebanner();
+  /// Requests an interstitial; it is shown if it loads while `showad` is set.
+  void intestrialAdShow();
+  /// The revive window's watch-video button: a rewarded video worth two lives.
+  void showVideo();
+  /// Re-evaluates the revive window's watch-video prompt from the lives owned.
+  void refresh();
+
  protected:
   void awake() override;
 

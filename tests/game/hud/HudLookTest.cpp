@@ -20,6 +20,7 @@
 #include "game/state/BoostIndex.h"
 #include "game/state/DataSaver.h"
 #include "platform/DataFolder.h"
+#include "support/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ class HudLook : public testing_support::EngineTest {
   }
   void TearDown() override {
     platform::DataFolder::setOverride({});
-    std::filesystem::remove_all(folder);
+    testing_support::removeTestFolder(folder);
   }
   void healthFor(float health, int n) {
     for (int i = 0; i < n; ++i) {

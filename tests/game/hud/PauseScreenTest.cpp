@@ -22,6 +22,7 @@
 #include "game/state/playerinfo.h"
 #include "platform/DataFolder.h"
 #include "platform/RecordingDeviceServices.h"
+#include "support/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ class PauseScreen : public testing_support::EngineTest {
   void TearDown() override {
     platform::DeviceServices::install(nullptr);
     platform::DataFolder::setOverride({});
-    std::filesystem::remove_all(folder);
+    testing_support::removeTestFolder(folder);
   }
 
   engine::GameObject& panel(const char* name) { return *screen->findChild(name); }

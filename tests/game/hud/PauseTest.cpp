@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/TempFolder.h"
 #include "HudFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -31,12 +32,12 @@ class Pause : public HudTest {
   engine::GameObject* vibrationOn = nullptr;
 
   Pause() {
-    std::filesystem::remove_all(folder);
+    testing_support::removeTestFolder(folder);
     platform::DataFolder::setOverride(folder);
   }
   ~Pause() override {
     platform::DataFolder::setOverride({});
-    std::filesystem::remove_all(folder);
+    testing_support::removeTestFolder(folder);
   }
 
   /// The level's player-info object with its click, a running HUD, the pause screen's two

@@ -1,5 +1,7 @@
 #include "MenuFixture.h"
 
+#include "support/TempFolder.h"
+
 #include <unistd.h>
 
 #include "content/Content.h"
@@ -19,7 +21,7 @@ MenuTest::MenuTest() {
   folder = std::filesystem::temp_directory_path() /
            ("farwend-menu-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(folder);
+  testing_support::removeTestFolder(folder);
   std::filesystem::create_directories(folder);
   platform::DataFolder::setOverride(folder);
   engine::Screen::setSize(1920, 1080);
@@ -34,7 +36,7 @@ MenuTest::MenuTest() {
 MenuTest::~MenuTest() {
   BrightnessControl::create = nullptr;
   MenuHooks::clear();
-  std::filesystem::remove_all(folder);
+  testing_support::removeTestFolder(folder);
 }
 
 void MenuTest::saveRecord(const GameData& record) { ASSERT_TRUE(DataSaver::saveData(record)); }

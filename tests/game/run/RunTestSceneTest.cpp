@@ -13,6 +13,7 @@
 #include "game/run/charscript.h"
 #include "game/run/mainfile.h"
 #include "platform/DataFolder.h"
+#include "support/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace run_test {
@@ -49,7 +50,7 @@ TEST_F(RunTestScene, AMinuteOfTheDemoRunsJumpsSlidesAndDivesWithoutADeath) {
   EXPECT_GT(runnerX, 60.0f * 6.4f * 0.95f);
   EXPECT_NEAR(engine::Camera::main()->transform().position().x, runnerX + 2.5f, 0.2f);
   platform::DataFolder::setOverride({});
-  std::filesystem::remove_all(folder);
+  testing_support::removeTestFolder(folder);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/LinkSettings.h"
 #include "platform/RecordingDeviceServices.h"
+#include "support/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -25,14 +26,14 @@ class DeviceServicesTest : public testing_support::EngineTest {
   std::shared_ptr<platform::RecordingDeviceServices> device = std::make_shared<platform::RecordingDeviceServices>();
 
   DeviceServicesTest() {
-    std::filesystem::remove_all(folder);
+    testing_support::removeTestFolder(folder);
     platform::DataFolder::setOverride(folder);
     platform::DeviceServices::install(device);
   }
   ~DeviceServicesTest() override {
     platform::DeviceServices::install(nullptr);
     platform::DataFolder::setOverride({});
-    std::filesystem::remove_all(folder);
+    testing_support::removeTestFolder(folder);
   }
 
   platform::KeyValueStore& store() { return engine.system<platform::KeyValueStore>(); }

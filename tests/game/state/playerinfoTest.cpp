@@ -97,6 +97,7 @@ TEST_F(playerinfoTest, AFileOfAnotherKindIsReplacedByANewRecord) {
   testfiles::writeBytes(saveFile, testfiles::fixture("other_object.bin"));
   openLevel();
   EXPECT_EQ(playerinfo::data, GameData{});
+  DataSaver::finishWrites();
   GameDataCodec::Decoded onDisk = GameDataCodec::decode(testfiles::readBytes(saveFile));
   EXPECT_EQ(onDisk.kind, GameDataCodec::Kind::Record);
   EXPECT_EQ(onDisk.data, GameData{});
@@ -107,9 +108,33 @@ TEST_F(playerinfoTest, WhenTheOtherFileCannotBeReplacedItPlaysOnANewRecord) {
   platform::AtomicFile::setFaultHook([](auto) { return platform::AtomicFile::Fault::Fail; });
   testing_support::LogCapture log;
   openLevel();
+  DataSaver::finishWrites();
   EXPECT_EQ(playerinfo::data, GameData{});
   EXPECT_EQ(testfiles::readBytes(saveFile), testfiles::fixture("other_object.bin"));
-  EXPECT_TRUE(log.contains("the save file could not be replaced; playing on a new record"));
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_NE(log.lines().back().find("the game was not saved"), std::string::npos) << log.lines().back();
+}
+
+TEST_F(playerinfoTest, AfterAFailedSaveTheNextSceneKeepsTheRecordAndALaterSaveStoresIt) {
+  ASSERT_TRUE(DataSaver::saveData(GameData{}));
+  DataSaver::finishWrites();
+  openLevel();
+  playerinfo::data = playedRecord();  // a finished tutorial, lives, stock, levels reached
+  platform::AtomicFile::setFaultHook([](auto) { return platform::AtomicFile::Fault::Fail; });
+  DataSaver::saveData(playerinfo::data);  // as a restart does before it loads the scene again
+  DataSaver::finishWrites();
+  openLevel();
+  EXPECT_EQ(playerinfo::data, playedRecord()) << "the older file must not win over the record in memory";
+
+  platform::AtomicFile::setFaultHook(nullptr);  // the disk has room again
+  playerinfo::data.life = 12;
+  DataSaver::saveData(playerinfo::data);
+  DataSaver::finishWrites();
+  openLevel();
+  GameData expected = playedRecord();
+  expected.life = 12;
+  EXPECT_EQ(GameDataCodec::decode(testfiles::readBytes(saveFile)).data, expected);
+  EXPECT_EQ(playerinfo::data, expected);
 }
 
 TEST_F(playerinfoTest, PlayerInfoIsEmptyOnceItsSceneIsGone) {
