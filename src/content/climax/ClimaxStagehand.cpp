@@ -4,6 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/hazards/climaxControl.h"
+#include "game/run/charVelocityController.h"
 #include "game/state/playerinfo.h"
 
 namespace content::climax {
@@ -33,6 +36,18 @@ void ClimaxStagehand::onEnable() {
 void ClimaxStagehand::clearHazards() {
   for (engine::GameObject* root : gameObject().scene().rootObjects())
     if (isHazard(*root)) engine::destroy(*root);
+}
+
+void ClimaxStagehand::update() {
+  const climaxControl* climax = gameObject().getComponent<climaxControl>();
+  if (held_ || !climax || !climax->lastScene || !climax->chaar) return;
+  held_ = true;
+  engine::GameObject& runner = *climax->chaar;
+  if (auto* speed = runner.getComponent<charVelocityController>()) speed->setEnabled(false);
+  if (auto* body = runner.getComponent<engine::Rigidbody>()) {
+    body->setVelocity({0.0f, 0.0f});
+    body->sleep();
+  }
 }
 
 }  // namespace content::climax

@@ -3,7 +3,8 @@
 // the object takes its place ahead of the runner, the world's climax stretch and end-of-game
 // switch come on, the endless world's last spawners and the obstacles still ahead go (the HUD
 // is hidden from now on, so the runner can no longer jump them), and the music follows the
-// player's music setting.
+// player's music setting. When the runner reaches the closing text it stays there: the run
+// speed no longer wakes the body the climax put to sleep.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,10 +25,12 @@ class ClimaxStagehand final : public engine::Behaviour {
 
  protected:
   void onEnable() override;
+  void update() override;
 
  private:
   void clearHazards();
   bool placed_ = false;
+  bool held_ = false;
 };
 
 }  // namespace content::climax
