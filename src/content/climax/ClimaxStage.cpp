@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/hazards/climaxControl.h"
+#include "game/run/touchInputScript.h"
 
 namespace content::climax {
 namespace {
@@ -21,6 +22,7 @@ constexpr float kLowGateBottom = -2.9f;
 constexpr float kTallGateBottom = -3.5f;
 constexpr float kTallGateTop = 9.0f;
 constexpr float kMusicVolume = 0.75f;
+constexpr float kSwipesEndBeforeGate = 6.0f;
 
 void gate(GameObject& holder, float x, float bottom, float top) {
   holder.addComponent<engine::BoxCollider>(Vec2{kGateWidth, top - bottom}, Vec2{x, 0.5f * (bottom + top)}).setTrigger(true);
@@ -46,6 +48,13 @@ GameObject& buildClimaxStage(engine::Scene& scene, const ClimaxWorld& world) {
   gate(gates, kGate1X, kLowGateBottom, kLowGateTop);
   gate(gates, kGate2X, kLowGateBottom, kLowGateTop);
   gate(gates, kGate3X, kTallGateBottom, kTallGateTop);
+
+  // Swipes until the runner is well past the board and short of the first gate, so that it
+  // lands before the gates and meets them running.
+  GameObject& swipes = scene.createObject("last stretch swipes", &stage);
+  swipes.addComponent<touchInputScript>();
+  hand.swipes.reset(&swipes);
+  hand.swipesUntil = kGate1X - kSwipesEndBeforeGate;
 
   auto& climax = stage.addComponent<climaxControl>();
   climax.SoulParticle = soulParticle();
