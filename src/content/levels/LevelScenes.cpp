@@ -6,6 +6,7 @@
 #include "content/Layers.h"
 #include "content/RunCamera.h"
 #include "content/climax/ClimaxStage.h"
+#include "content/levels/LevelLight.h"
 #include "content/hazards/HazardSpawners.h"
 #include "content/hazards/WorldLife.h"
 #include "content/hud/RunHudCanvas.h"
@@ -84,6 +85,7 @@ world::WorldRig addWorld(Scene& scene, GameObject& camera, int level) {
   const world::Family looks = finale ? world::Family::Cave : family;
   const world::Backdrop backdrop = world::buildBackdrop(scene, camera, looks, finale);
   const world::WorldRig rig = world::buildWorldRig(scene, camera, family, &backdrop);
+  addLevelLight(camera, level);
   const auto* view = camera.getComponent<engine::Camera>();
   const float halfWidth = view->orthographicSize() * view->aspect();
   world::layRunway(scene, family, camera.transform().position().x - halfWidth - 2.0f, rig.aheadX);
