@@ -23,7 +23,8 @@ using engine::Vec2;
 
 constexpr Color kGold = Color::hex(0xffd47c);
 constexpr Color kPale = Color::hex(0xfff5dc);
-constexpr int kSorting = world::sorting::kFront;
+// Above the world's front fog and the finale's amber cast, so the lines keep their colours.
+constexpr int kSorting = world::sorting::kFrontFog + 10;
 
 /// Fades the object's text or sprite without touching its colour.
 engine::PropertyBinding<float> alpha() {
@@ -35,8 +36,9 @@ engine::PropertyBinding<float> alpha() {
 
 engine::Shape rays() {
   engine::ShapeBuilder b;
-  b.circle(3.2f, {}, kGold.withAlpha(0.10f));
-  b.circle(2.1f, {}, kGold.withAlpha(0.12f));
+  b.circle(3.4f, {}, kGold.withAlpha(0.07f));
+  b.circle(2.4f, {}, kGold.withAlpha(0.09f));
+  b.circle(1.4f, {}, kPale.withAlpha(0.08f));
   constexpr int kRays = 12;
   for (int k = 0; k < kRays; ++k) {
     const float a = 2.0f * engine::kPi * static_cast<float>(k) / kRays;
@@ -44,7 +46,7 @@ engine::Shape rays() {
     const Vec2 tip{std::cos(a) * 5.5f, std::sin(a) * 5.5f};
     const Vec2 left{std::cos(a + w) * 0.8f, std::sin(a + w) * 0.8f};
     const Vec2 right{std::cos(a - w) * 0.8f, std::sin(a - w) * 0.8f};
-    b.polygon({left, tip, right}, kPale.withAlpha(0.10f));
+    b.polygon({left, tip, right}, kGold.withAlpha(0.16f));
   }
   return b.build();
 }
