@@ -27,14 +27,15 @@ Voice voice(Waveform wave, float amplitude, Envelope envelope, float lowPass) {
   return v;
 }
 
-// D major, eight slow bars that climb: the melody rises a step at a time and comes to rest
-// high on the tonic, so the loop opens again as if it had only paused for breath.
+// D major, four slow bars that climb: the melody rises a step at a time and comes to rest on
+// the dominant, so the loop opens again as if it had only paused for breath. Short, because the
+// clip is made while the finale's scene is built.
 const std::vector<Bar>& bars() {
   static const std::vector<Bar> b = {
-      {38, {62, 66, 69}, {74, 0, 73, 74}},  {35, {62, 66, 71}, {76, 0, 74, 0}},
-      {43, {62, 67, 71}, {78, 76, 74, 76}}, {45, {61, 64, 69}, {76, 0, 0, 0}},
-      {42, {62, 66, 69}, {74, 76, 78, 0}},  {43, {62, 67, 71}, {79, 0, 78, 79}},
-      {40, {64, 67, 71}, {81, 0, 79, 78}},  {45, {61, 64, 67}, {76, 0, 0, 0}},
+      {38, {62, 66, 69}, {74, 0, 73, 74}},
+      {35, {62, 66, 71}, {76, 0, 78, 0}},
+      {43, {62, 67, 71}, {79, 78, 76, 78}},
+      {45, {61, 64, 69}, {76, 0, 0, 0}},
   };
   return b;
 }
