@@ -21,7 +21,8 @@ using engine::LayerMask;
 using engine::Vec2;
 
 constexpr float kBehind = 1.0f;
-constexpr float kAhead = 17.0f;
+/// Far enough for the whole look ahead at the fastest run (11.4 units a second for 1.6 s).
+constexpr float kAhead = 21.0f;
 constexpr float kColumnStep = 0.2f;
 constexpr float kScanTop = 4.5f;
 constexpr float kScanBottom = -4.6f;
