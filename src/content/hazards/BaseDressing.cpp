@@ -1,7 +1,9 @@
 #include "content/hazards/BaseDressing.h"
 
 #include "content/hazards/HazardSpawners.h"
+#include "content/hazards/PickupTemplates.h"
 #include "content/world/BaseSets.h"
+#include "content/world/GroundSets.h"
 
 namespace content::hazards {
 namespace {
@@ -20,11 +22,20 @@ Family hazardFamily(world::Family family) {
   return Family::Mountain;
 }
 
+/// The normal formation's eleven dots span 5 units: it rides on plain pieces that hold it.
+constexpr float kNormalFormationWidth = 5.5f;
+
 }  // namespace
 
 void installBaseDressing() {
   world::setBaseDressing([](engine::GameObject& base, world::Family family, engine::Vec2 topMiddle) {
     addSecondLevelPlacer(base, hazardFamily(family), topMiddle);
+  });
+  world::setGroundDressing([](engine::GameObject& piece, world::GroundRole role, float width) {
+    if (role == world::GroundRole::CliffStart)
+      addLargeFormation(piece, {0.0f, 0.0f});
+    else if (width >= kNormalFormationWidth)
+      addNormalFormation(piece, {0.5f, 0.0f});
   });
 }
 

@@ -25,6 +25,17 @@ std::string pieceName(Family family, const char* kind, int variant) {
   return std::string(familyName(family)) + " " + kind + " " + std::to_string(variant);
 }
 
+GroundDressing& dressing() {
+  static GroundDressing hook;
+  return hook;
+}
+
+void dressAs(PiecePlan& p, GroundRole role) {
+  p.dress = [role, width = p.width](engine::GameObject& root) {
+    if (const GroundDressing& hook = dressing()) hook(root, role, width);
+  };
+}
+
 PiecePlan plan(std::string name, float width) {
   PiecePlan p;
   p.name = std::move(name);
@@ -43,6 +54,7 @@ engine::TemplatePtr finish(PiecePlan p, Family family, int kind, int variant, in
 engine::TemplatePtr plainPiece(Family family, int variant, float width, int variants) {
   PiecePlan p = plan(pieceName(family, "ground", variant), width);
   p.walks = {{0.0f, width, g::kSurfaceY}};
+  dressAs(p, GroundRole::Plain);
   return finish(std::move(p), family, 0, variant, variants);
 }
 
@@ -52,6 +64,7 @@ engine::TemplatePtr cliffStart(Family family, int variant, float width, float ga
   p.walks = {{0.0f, width - gap, g::kSurfaceY}};
   p.gaps = {{width - gap, width}};
   p.cliff = true;
+  dressAs(p, GroundRole::CliffStart);
   return finish(std::move(p), family, 1, variant);
 }
 
@@ -102,6 +115,8 @@ GroundSet build(Family family) {
 }
 
 }  // namespace
+
+void setGroundDressing(GroundDressing hook) { dressing() = std::move(hook); }
 
 const GroundSet& groundSet(Family family) {
   static std::map<Family, GroundSet> sets;

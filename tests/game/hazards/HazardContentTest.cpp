@@ -157,6 +157,35 @@ TEST_F(HazardContentTest, FormationsHoldDarkDotsWithTheirPickupAndFillWhenDue) {
   EXPECT_EQ(engine::findObject("bonusFormationNormal"), nullptr);  // its flag was down
 }
 
+// The streamed world carries the formations: the normal one in plain ground, the large one
+// where a cliff starts. Each fills in on the first piece laid after its bonus flag went up and
+// lowers the flag; pieces laid meanwhile lose their formation.
+TEST_F(HazardContentTest, GroundPiecesCarryTheFormationsThatFillWhenTheirBonusIsDue) {
+  installBaseDressing();
+  const auto& set = content::world::groundSet(content::world::Family::Mountain);
+  auto dotsLit = [](engine::GameObject& piece, const char* formation) {
+    for (std::size_t i = 0; i < piece.childCount(); ++i) {
+      engine::GameObject& f = piece.child(i);
+      if (f.name() != formation || f.isMarkedForDestroy()) continue;
+      int lit = 0;
+      for (std::size_t d = 0; d < f.childCount(); ++d) lit += f.child(d).name().rfind("dot", 0) == 0 && f.child(d).activeSelf();
+      return lit;
+    }
+    return -1;  // no formation (any more)
+  };
+  bonusscriptnormal::timeData = true;
+  bonusscript::timeData = true;
+  engine::GameObject& plain = engine.instantiate(set.ordinary, {0.0f, 0.0f});
+  engine::GameObject& cliff = engine.instantiate(set.cliff1[2], {20.0f, 0.0f});
+  engine::GameObject& later = engine.instantiate(set.ordinary, {40.0f, 0.0f});
+  frames(1);
+  EXPECT_GE(dotsLit(plain, "bonusFormationNormal"), 3);
+  EXPECT_EQ(dotsLit(cliff, "bonusFormation"), 20);
+  EXPECT_EQ(dotsLit(later, "bonusFormationNormal"), -1) << "one formation per bonus period";
+  EXPECT_FALSE(bonusscriptnormal::timeData);
+  EXPECT_FALSE(bonusscript::timeData);
+}
+
 TEST_F(HazardContentTest, MountedSpawnersCarryTheirProbesAndTemplates) {
   engine::GameObject& camera = object("Main Camera");
   struct Case {
