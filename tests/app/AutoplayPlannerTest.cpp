@@ -134,6 +134,22 @@ TEST(AutoplayPlanner, ARisingJumpMeetingTheEndOfARaisedBaseEndsOnItsTop) {
   }
 }
 
+TEST(AutoplayPlanner, TheEndOfHigherGroundStopsARunnerBelowItsTop) {
+  // Low over a gap after running off its edge, rising a little: a post of ground ahead whose top
+  // the runner does not reach stands between it and the ground beyond.
+  Planner planner;
+  Sight s = stretch({{-1.0f, 1.6f}}, 95.0f);
+  for (Column& c : s.columns)
+    if (c.x >= 1.59f && c.x <= 2.01f) c.tops = {kGround + 0.54f};
+  s.runner.grounded = false;
+  s.runner.position.y = kGround - 0.25f + 0.32f;
+  s.runner.velocity = {10.7f, 6.0f};
+  EXPECT_TRUE(planner.follow(s, Plan{}, false).dies) << "it slides down the post into the gap";
+  // Higher, it clears the post.
+  s.runner.velocity.y = 9.0f;
+  EXPECT_FALSE(planner.follow(s, Plan{}, false).dies);
+}
+
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {
   Planner planner;
   Sight s = stretch();

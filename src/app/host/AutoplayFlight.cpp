@@ -21,6 +21,9 @@ constexpr float kLandingSeen = 0.05f;
 /// third frame, straight down from the centre) found some: the centre may be this far past the
 /// end of the ground.
 constexpr float kEdgeGrace = 0.0f;
+/// Ground whose top is this much above the feet is a wall to the runner; a lower step is
+/// rolled over.
+constexpr float kStepUp = 0.25f;
 /// Hazards are given this much room.
 constexpr float kHazardMargin = 0.05f;
 /// The hurt flash, during which jumps are refused.
@@ -112,6 +115,20 @@ bool Stage::overGap(float x) const {
   return !tops || tops->empty();
 }
 
+float Stage::endAhead(float frontBefore, float front, float above, float below) const {
+  const std::vector<float>* ahead = topsAt(front);
+  const std::vector<float>* before = topsAt(frontBefore);
+  if (!ahead || ahead == before) return -1e9f;
+  float found = -1e9f;
+  for (float top : *ahead) {
+    if (top <= above || top >= below) continue;
+    const bool begins = !before || std::none_of(before->begin(), before->end(),
+                                                [&](float t) { return std::fabs(t - top) < 0.05f; });
+    if (begins) found = std::max(found, top);
+  }
+  return found;
+}
+
 float Stage::landingTop(float x, float before, float after, bool& onBase) const {
   auto crossed = [&](float top) { return before >= top - 0.02f && after <= top; };
   float landing = -1e9f;
@@ -188,6 +205,7 @@ float Flight::step(float t) {
   const float headBefore = p_.y + kHeadAbove;
   const float xBefore = p_.x;
   p_.x += vx_ * kStep;
+  meetGroundEnds(xBefore);
   if (grounded_) {
     if (!stage_->supported(p_.x, feet())) {
       grounded_ = false;
@@ -232,6 +250,13 @@ void Flight::bumpHead(float headBefore) {
       vy_ = 0.0f;
     }
   }
+}
+
+void Flight::meetGroundEnds(float xBefore) {
+  // Against the end of ground whose top is more than a step above the feet and below the head:
+  // held there, the runner slides down it. A lower step is rolled over.
+  const float r = moves_->radius;
+  if (stage_->endAhead(xBefore + r, p_.x + r, feet() + kStepUp, p_.y + kHeadAbove) > -1e9f) p_.x = xBefore;
 }
 
 void Flight::meetSlabEnds(float xBefore, float t) {

@@ -46,6 +46,9 @@ class Stage {
   bool supported(float x, float feet) const;
   /// The ground under x has no top at all (a gap, or outside the look).
   bool overGap(float x) const;
+  /// The top of the ground whose end the runner's front meets moving from `frontBefore` to
+  /// `front`, a top between `above` and `below` (above the feet, below the head); none: -1e9.
+  float endAhead(float frontBefore, float front, float above, float below) const;
   /// The highest top at x crossed by feet going from `before` down to `after`; none: -1e9.
   float landingTop(float x, float before, float after, bool& onBase) const;
 
@@ -120,6 +123,8 @@ class Flight {
   void takeOff(float speed);
   void land(float feetBefore, float t);
   void bumpHead(float headBefore);
+  /// Held at the end of higher ground it runs into.
+  void meetGroundEnds(float xBefore);
   /// Held at the end of a raised base it runs into; lifted onto its top once over the corner.
   void meetSlabEnds(float xBefore, float t);
   bool endsAhead(float reach) const;
