@@ -88,7 +88,11 @@ Stage::Stage(const Sight& sight, const Moves& moves, float horizon)
   const float from = sight.runner.position.x - 1.0f;
   const float to = sight.runner.position.x + std::max(sight.runner.velocity.x, 0.5f) * horizon + 2.0f;
   for (const Thing& p : sight.platforms)
-    if (p.bounds.xMax() >= from && p.bounds.x <= to) slabs_.push_back({p.bounds});
+    if (p.bounds.xMax() >= from && p.bounds.x <= to) slabs_.push_back({p.bounds, false});
+  // The shield lets obstacles pass through the runner.
+  if (!sight.runner.shielded)
+    for (const Thing& b : sight.solids)
+      if (b.bounds.xMax() >= from && b.bounds.x <= to) slabs_.push_back({b.bounds, true});
   hazards_ = reachable(sight.hazards, from - moves.radius, to, horizon);
   pickups_ = reachable(sight.pickups, from - moves.radius, to, horizon);
 }
@@ -101,12 +105,12 @@ const std::vector<float>* Stage::topsAt(float x) const {
   return &sight_.columns[i].tops;
 }
 
-bool Stage::supported(float x, float feet) const {
+bool Stage::supported(float x, float feet, bool bodies) const {
   if (const std::vector<float>* tops = topsAt(x))
     for (float top : *tops)
       if (std::fabs(top - feet) <= kFooting) return true;
   for (const Slab& s : slabs_)
-    if (within(x, s.bounds) && std::fabs(s.bounds.yMax() - feet) <= kFooting) return true;
+    if ((bodies || !s.body) && within(x, s.bounds) && std::fabs(s.bounds.yMax() - feet) <= kFooting) return true;
   return false;
 }
 
@@ -129,19 +133,20 @@ float Stage::endAhead(float frontBefore, float front, float above, float below) 
   return found;
 }
 
-float Stage::landingTop(float x, float before, float after, bool& onBase) const {
+float Stage::landingTop(float x, float before, float after, bool& onBase, bool& onBody) const {
   auto crossed = [&](float top) { return before >= top - 0.02f && after <= top; };
   float landing = -1e9f;
   if (const std::vector<float>* tops = topsAt(x))
     for (float top : *tops)
       if (crossed(top) && top > landing) {
         landing = top;
-        onBase = false;
+        onBase = onBody = false;
       }
   for (const Slab& s : slabs_)
     if (within(x, s.bounds) && crossed(s.bounds.yMax()) && s.bounds.yMax() > landing) {
       landing = s.bounds.yMax();
-      onBase = true;
+      onBase = !s.body;
+      onBody = s.body;
     }
   return landing;
 }
@@ -160,7 +165,7 @@ float Flight::healthForRules(float) const {
 }
 
 bool Flight::canJumpFromGround(float t) const {
-  return grounded_ && t - groundedSince_ >= kLandingSeen && stage_->supported(p_.x - kEdgeGrace, feet());
+  return grounded_ && !onBody_ && t - groundedSince_ >= kLandingSeen && stage_->supported(p_.x - kEdgeGrace, feet());
 }
 
 void Flight::swipeUp(float t) {
@@ -207,7 +212,7 @@ float Flight::step(float t) {
   p_.x += vx_ * kStep;
   meetGroundEnds(xBefore);
   if (grounded_) {
-    if (!stage_->supported(p_.x, feet())) {
+    if (!stage_->supported(p_.x, feet(), true)) {
       grounded_ = false;
       vy_ = 0.0f;
       if (stage_->overGap(p_.x)) score += kRanOff;
@@ -217,10 +222,10 @@ float Flight::step(float t) {
     p_.y += vy_ * kStep;
     if (vy_ <= 0.0f)
       land(feetBefore, t);
-    else if (!moves_->risesThroughBases)
+    else
       bumpHead(headBefore);
   }
-  if (!moves_->risesThroughBases) meetSlabEnds(xBefore, t);
+  meetSlabEnds(xBefore, t);
   if (grounded_) armed_ = true;
   score += meet(t);
   if (feet() < kLostBelow) {
@@ -231,18 +236,22 @@ float Flight::step(float t) {
 }
 
 void Flight::land(float feetBefore, float t) {
-  bool onBase = false;
-  const float landing = stage_->landingTop(p_.x, feetBefore, feet(), onBase);
+  bool onBase = false, onBody = false;
+  const float landing = stage_->landingTop(p_.x, feetBefore, feet(), onBase, onBody);
   if (landing <= -1e9f) return;
   p_.y = landing + moves_->radius;
   vy_ = 0.0f;
   grounded_ = true;
   onBase_ = onBase;
+  onBody_ = onBody;
   groundedSince_ = t;
 }
 
+bool Flight::opens(const Stage::Slab& slab) const { return !slab.body && moves_->risesThroughBases; }
+
 void Flight::bumpHead(float headBefore) {
   for (const Stage::Slab& slab : stage_->slabs()) {
+    if (opens(slab)) continue;
     const float bottom = slab.bounds.y;
     if (p_.x >= slab.bounds.x && p_.x <= slab.bounds.xMax() && headBefore <= bottom + 0.02f &&
         p_.y + kHeadAbove > bottom) {
@@ -262,6 +271,7 @@ void Flight::meetGroundEnds(float xBefore) {
 void Flight::meetSlabEnds(float xBefore, float t) {
   const float r = moves_->radius;
   for (const Stage::Slab& slab : stage_->slabs()) {
+    if (opens(slab)) continue;
     const Rect& b = slab.bounds;
     const bool cameFromTheLeft = xBefore + r <= b.x + 0.02f && p_.x + r > b.x;
     const bool level = feet() < b.yMax() - kFooting && p_.y + kHeadAbove > b.y;
@@ -272,7 +282,8 @@ void Flight::meetSlabEnds(float xBefore, float t) {
       if (vy_ <= 0.0f) {
         vy_ = 0.0f;
         grounded_ = true;
-        onBase_ = true;
+        onBase_ = !slab.body;
+        onBody_ = slab.body;
         groundedSince_ = t;
       }
     } else {
@@ -310,8 +321,8 @@ bool Flight::comesDownInAGap() const {
     p.x += vx_ * dt;
     vy -= moves_->gravity * dt;
     p.y += vy * dt;
-    bool onBase = false;
-    if (stage_->landingTop(p.x, feetBefore, p.y - moves_->radius, onBase) > -1e9f) return false;
+    bool onBase = false, onBody = false;
+    if (stage_->landingTop(p.x, feetBefore, p.y - moves_->radius, onBase, onBody) > -1e9f) return false;
     if (p.y - moves_->radius < kLostBelow) return true;
   }
   return false;

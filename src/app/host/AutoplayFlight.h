@@ -42,18 +42,21 @@ class Stage {
   Stage(const Sight& sight, const Moves& moves, float horizon);
 
   const Sight& sight() const { return sight_; }
-  /// Whether a top of the ground or of a raised base is under feet at this height at x.
-  bool supported(float x, float feet) const;
+  /// Whether a top of the ground or of a raised base is under feet at this height at x; with
+  /// `bodies`, the top of an obstacle's solid body too.
+  bool supported(float x, float feet, bool bodies = false) const;
   /// The ground under x has no top at all (a gap, or outside the look).
   bool overGap(float x) const;
   /// The top of the ground whose end the runner's front meets moving from `frontBefore` to
   /// `front`, a top between `above` and `below` (above the feet, below the head); none: -1e9.
   float endAhead(float frontBefore, float front, float above, float below) const;
   /// The highest top at x crossed by feet going from `before` down to `after`; none: -1e9.
-  float landingTop(float x, float before, float after, bool& onBase) const;
+  float landingTop(float x, float before, float after, bool& onBase, bool& onBody) const;
 
+  /// A raised base, or an obstacle's solid body (which the pass-through zones do not open).
   struct Slab {
     engine::Rect bounds;
+    bool body = false;
   };
   struct Mover {
     engine::Rect bounds;
@@ -123,6 +126,8 @@ class Flight {
   void takeOff(float speed);
   void land(float feetBefore, float t);
   void bumpHead(float headBefore);
+  /// Whether the runner passes through this slab from below or from its end.
+  bool opens(const Stage::Slab& slab) const;
   /// Held at the end of higher ground it runs into.
   void meetGroundEnds(float xBefore);
   /// Held at the end of a raised base it runs into; lifted onto its top once over the corner.
@@ -140,6 +145,8 @@ class Flight {
   float vx_;
   bool grounded_;
   bool onBase_;
+  /// Standing on an obstacle's body: the game does not see ground under the feet.
+  bool onBody_ = false;
   float groundedSince_;
   bool second_;
   bool armed_ = true;  ///< a hit disarms damage until the runner has touched ground again

@@ -118,8 +118,10 @@ std::optional<Sight> look(engine::Engine& engine) {
   const float reach = (kAhead + kBehind) * 0.5f + 2.0f;
   for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"2ndbase"})))
     sight.platforms.push_back(thingOf(*c));
-  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"obstacles", "solidobstacles"})))
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"obstacles"})))
     sight.hazards.push_back(thingOf(*c));
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"solidobstacles"})))
+    (c->isTrigger() ? sight.hazards : sight.solids).push_back(thingOf(*c));
   for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"powerups"}))) {
     if (c->gameObject().isMarkedForDestroy()) continue;
     Thing t = thingOf(*c);

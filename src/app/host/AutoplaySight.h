@@ -60,7 +60,11 @@ struct Sight {
   std::vector<Column> columns;
   /// Raised bases: slabs to stand on, and to bump a head on from below.
   std::vector<Thing> platforms;
+  /// What hurts: obstacles' hurt boxes and air hazards.
   std::vector<Thing> hazards;
+  /// Obstacles' solid bodies: they stop the runner and can be stood on, but the game's look at
+  /// the ground does not count them as ground.
+  std::vector<Thing> solids;
   std::vector<Thing> pickups;
 
   /// The column under x, or null outside the scanned stretch.
