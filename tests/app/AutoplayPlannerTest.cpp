@@ -150,6 +150,25 @@ TEST(AutoplayPlanner, TheEndOfHigherGroundStopsARunnerBelowItsTop) {
   EXPECT_FALSE(planner.follow(s, Plan{}, false).dies);
 }
 
+TEST(AutoplayPlanner, AnObstaclesBodyOnARaisedBaseStopsARiseThroughTheBase) {
+  // A jump from the ground rises through a raised base above a gap and lands on its top, unless
+  // an obstacle's solid body stands on the base where the runner comes up (the shield lets the
+  // runner through it).
+  struct Case {
+    bool body;
+    bool shielded;
+    bool dies;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    Planner planner;
+    Sight s = stretch({{1.0f, 17.0f}}, 50.0f);
+    s.platforms.push_back(slab(0.5f, 16.0f, kGround + 1.24f, kGround + 1.6f));
+    if (c.body) s.solids.push_back(box(0.3f, kGround + 1.6f, 1.4f, 0.7f));
+    s.runner.shielded = c.shielded;
+    EXPECT_EQ(planner.follow(s, Plan{{0.0f}}, false).dies, c.dies) << "body " << c.body << " shield " << c.shielded;
+  }
+}
+
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {
   Planner planner;
   Sight s = stretch();
