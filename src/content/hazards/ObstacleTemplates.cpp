@@ -33,7 +33,8 @@ struct Plan {
   float height;
 };
 
-// Heights stay under 1.2 units (a grounded jump rises about 2.4), widths under 1.7. The
+// Heights stay within 1.2 units (a grounded jump rises 2.38), widths within 1.7: the world's
+// rule (content/world/FairWorld.h) is built on these limits. The
 // pipelines' fan makes their eighth.
 const std::map<Family, std::vector<Plan>>& groundPlans() {
   static const std::map<Family, std::vector<Plan>> plans{

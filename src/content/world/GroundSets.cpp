@@ -75,6 +75,11 @@ engine::TemplatePtr cliffConnect(Family family, int variant, float gapLeft, floa
   p.walks = {{gapLeft, gapLeft + platform, g::kSurfaceY}};
   p.gaps = {{0.0f, gapLeft}, {gapLeft + platform, width}};
   p.cliff = true;
+  // The mountain-style sequencer lays these off the zero line: the chasm stays on it, drawn
+  // behind the platform's pillar.
+  p.underOnZeroLine = true;
+  p.under = paintChasm(p, family);
+  p.underSorting = sorting::kGround - 1;
   return finish(std::move(p), family, 2, variant, variants);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The ground pieces of every family, and the ground selectors that lay them: every slot the
 // family's sequencer picks from is filled (six start, connecting and end pieces of cliffs, the
-// plain pieces, the bridge, the swamp's lengthening gap piece). Gaps are 1.9 to 2.9 units wide
-// where two pieces meet, fair for a jump at every run speed.
+// plain pieces, the bridge, the swamp's lengthening gap piece). Gaps are 1.9 to 2.85 units wide
+// where two pieces meet, fair for a jump at every run speed: the world's rule and its figures
+// are in FairWorld.h.
 #include <array>
 #include <functional>
 

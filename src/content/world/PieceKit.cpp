@@ -4,6 +4,7 @@
 
 #include "content/Layers.h"
 #include "content/world/WorldGeometry.h"
+#include "content/world/ZeroLineAnchor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -48,11 +49,21 @@ void build(GameObject& root, const PiecePlan& plan, const std::shared_ptr<const 
   auto& sprite = root.addComponent<engine::SpriteRenderer>(art);
   sprite.setSortingLayer(plan.sorting);
 
-  for (const Walk& w : plan.walks) box(part(root, "walk", layer::kGround), w.from, w.to, w.top - g::kGroundDepth, w.top);
+  // Ground and a gap that reach a ground piece's right edge run on under the next piece.
+  const bool ground = plan.streamLayer == layer::kGroundStream && !plan.base;
+  auto runOn = [&](float to, float otherwise) { return ground && to >= plan.width - 0.01f ? to + g::kGroundRunOn : otherwise; };
+  for (const Walk& w : plan.walks)
+    box(part(root, "walk", layer::kGround), w.from, runOn(w.to, w.to), w.top - g::kGroundDepth, w.top);
   for (const Gap& gap : plan.gaps)
-    box(part(root, "gap", layer::kCliffDetect), gap.from - 0.2f, gap.to + 0.2f, g::kGapSensorBottom, g::kGapSensorTop)
+    box(part(root, "gap", layer::kCliffDetect), gap.from - 0.2f, runOn(gap.to, gap.to + 0.2f), g::kGapSensorBottom,
+        g::kGapSensorTop)
         .setTrigger(true);
   if (plan.cliff) box(part(root, "cliff sensor", layer::kCliffProbe), x0, x1, g::kMarkerBottom, g::kMarkerTop);
+  if (plan.under) {
+    GameObject& under = part(root, "under", plan.streamLayer);
+    under.addComponent<engine::SpriteRenderer>(plan.under).setSortingLayer(plan.underSorting);
+    if (plan.underOnZeroLine) under.addComponent<ZeroLineAnchor>();
+  }
   if (plan.front) {
     GameObject& front = part(root, "front", plan.streamLayer);
     front.addComponent<engine::SpriteRenderer>(plan.front).setSortingLayer(plan.sorting + 60);

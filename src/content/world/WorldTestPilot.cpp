@@ -5,6 +5,7 @@
 
 #include "content/levels/RunTally.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
@@ -72,6 +73,9 @@ void WorldTestPilot::update() {
       const mainfile* controller = mainfile::MainFile.get();
       const float distance = controller ? controller->distance : 0.0f;
       run_tally::lifeEnded(lifeFrom_ < 0.0f ? distance : lifeFrom_, distance);
+      const engine::Vec2 at = runner->transform().position();
+      engine::Log::debug("pilot: the run ended at x " + std::to_string(at.x) + " y " + std::to_string(at.y) + " health " +
+                         std::to_string(runner->health));
       lifeFrom_ = distance;
     }
     if (frame - diedAt_ >= kFramesBeforeRevive) {
