@@ -38,6 +38,8 @@ constexpr float kReflexReach = 0.12f;
 constexpr float kLowHazard = 1.0f;
 constexpr float kApexTime = 0.33f;
 
+/// Each step the runner is held back by an end it runs against: the run does not stand still.
+constexpr float kHeld = -0.5f;
 /// Running off the ground's end into a gap: only the weak jump in the air can still save it.
 constexpr float kRanOff = -40.0f;
 
@@ -155,9 +157,15 @@ float Stage::landingTop(float x, float before, float after, bool& onBase, bool& 
 
 Flight::Flight(const Stage& stage, const Moves& moves, bool secondJumpLeft)
     : stage_(&stage), moves_(&moves), p_(stage.sight().runner.position), vy_(stage.sight().runner.velocity.y),
-      vx_(std::max(stage.sight().runner.velocity.x, 0.5f)), grounded_(stage.sight().runner.grounded && vy_ < 0.5f),
+      vx_(std::max({stage.sight().runner.velocity.x, stage.sight().runner.runSpeed, 0.5f})), grounded_(stage.sight().runner.grounded && vy_ < 0.5f),
       onBase_(stage.sight().runner.onBase), groundedSince_(grounded_ ? -1.0f : 1e9f), second_(secondJumpLeft),
-      health_(stage.sight().runner.health), hurtUntil_(stage.sight().runner.hurtFor) {}
+      health_(stage.sight().runner.health), hurtUntil_(stage.sight().runner.hurtFor) {
+  // A hazard the runner is touching already has had its say: it hurts again only once left.
+  const Vec2 centre{p_.x, p_.y + 0.03f};
+  const auto& hazards = stage.hazards();
+  for (std::size_t i = 0; i < hazards.size(); ++i)
+    if (overlaps(centre, moves.radius, hazards[i].bounds)) hit_ |= std::uint64_t{1} << i;
+}
 
 float Flight::healthForRules(float) const {
   // The bar may be a redraw behind the health the game tests.
@@ -226,6 +234,7 @@ float Flight::step(float t) {
       bumpHead(headBefore);
   }
   meetSlabEnds(xBefore, t);
+  if (p_.x < xBefore + vx_ * kStep * 0.5f) score += kHeld;
   if (grounded_) armed_ = true;
   score += meet(t);
   if (feet() < kLostBelow) {
@@ -273,7 +282,8 @@ void Flight::meetSlabEnds(float xBefore, float t) {
   for (const Stage::Slab& slab : stage_->slabs()) {
     if (opens(slab)) continue;
     const Rect& b = slab.bounds;
-    const bool cameFromTheLeft = xBefore + r <= b.x + 0.02f && p_.x + r > b.x;
+    // Pressed against it already counts: the runner may sit a little into the end.
+    const bool cameFromTheLeft = xBefore + r <= b.x + 0.08f && p_.x + r > b.x && p_.x < b.x;
     const bool level = feet() < b.yMax() - kFooting && p_.y + kHeadAbove > b.y;
     if (!cameFromTheLeft || !level) continue;
     if (p_.y >= b.yMax()) {

@@ -51,6 +51,9 @@ struct Runner {
   float hurtFor = 0.0f;
   /// How fast the health bar falls, per second: learned by watching it, not seen in one look.
   float drainPerSecond = 1.5f;
+  /// The pace of the run, which the runner takes up again as soon as nothing holds it back:
+  /// learned by watching, so that a runner pressed against an obstacle is not taken to stay.
+  float runSpeed = 0.0f;
 };
 
 struct Sight {
