@@ -169,6 +169,18 @@ TEST(AutoplayPlanner, AnObstaclesBodyOnARaisedBaseStopsARiseThroughTheBase) {
   }
 }
 
+TEST(AutoplayPlanner, APressedRunnerJumpsTheObstacleHoldingItBack) {
+  // After a hit the runner stands pressed against an obstacle, touching its hurt box, its speed
+  // gone: it takes up the run's pace the moment it is clear, so a jump is what frees it.
+  Planner planner;
+  Sight s = stretch();
+  s.runner.velocity.x = 0.0f;
+  s.runner.runSpeed = 6.4f;
+  s.hazards.push_back(box(0.25f, kGround, 0.9f, 0.8f));
+  s.solids.push_back(box(0.3f, kGround, 0.8f, 0.75f));
+  EXPECT_EQ(planner.decide(s, false), Swipe::Up);
+}
+
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {
   Planner planner;
   Sight s = stretch();

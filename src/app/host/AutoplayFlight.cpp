@@ -197,7 +197,7 @@ void Flight::dive() {
 bool Flight::wouldJump(float t) const {
   if (t < hurtUntil_) return false;
   if (grounded_) return endsAhead(vx_ * (kReflexReach + moves_->latency)) || hazardUnderApex(t);
-  return second_ && vy_ < 0.0f && healthForRules(t) > moves_->secondJumpHealth && comesDownInAGap();
+  return second_ && vy_ < 0.0f && healthForRules(t) > moves_->secondJumpHealth && secondJumpSaves();
 }
 
 void Flight::takeOff(float speed) {
@@ -283,7 +283,7 @@ void Flight::meetSlabEnds(float xBefore, float t) {
     if (opens(slab)) continue;
     const Rect& b = slab.bounds;
     // Pressed against it already counts: the runner may sit a little into the end.
-    const bool cameFromTheLeft = xBefore + r <= b.x + 0.08f && p_.x + r > b.x && p_.x < b.x;
+    const bool cameFromTheLeft = xBefore + r <= b.x + 0.15f && p_.x + r > b.x && p_.x < b.x;
     const bool level = feet() < b.yMax() - kFooting && p_.y + kHeadAbove > b.y;
     if (!cameFromTheLeft || !level) continue;
     if (p_.y >= b.yMax()) {
@@ -319,23 +319,26 @@ bool Flight::hazardUnderApex(float t) const {
   return false;
 }
 
-bool Flight::comesDownInAGap() const {
-  // Checked once per descent: the arc does not change until the next swipe or hit.
-  if (arcChecked_) return false;
-  arcChecked_ = true;
+bool Flight::arcLands(float vy) const {
   constexpr float dt = 0.04f;
   Vec2 p = p_;
-  float vy = vy_;
   for (int i = 0; i < 40; ++i) {
     const float feetBefore = p.y - moves_->radius;
     p.x += vx_ * dt;
     vy -= moves_->gravity * dt;
     p.y += vy * dt;
     bool onBase = false, onBody = false;
-    if (stage_->landingTop(p.x, feetBefore, p.y - moves_->radius, onBase, onBody) > -1e9f) return false;
-    if (p.y - moves_->radius < kLostBelow) return true;
+    if (stage_->landingTop(p.x, feetBefore, p.y - moves_->radius, onBase, onBody) > -1e9f) return true;
+    if (p.y - moves_->radius < kLostBelow) return false;
   }
-  return false;
+  return true;
+}
+
+bool Flight::secondJumpSaves() const {
+  // Looked at once per descent: the arc does not change until the next swipe or hit.
+  if (arcChecked_) return false;
+  arcChecked_ = true;
+  return !arcLands(vy_) && arcLands(moves_->secondJumpSpeed);
 }
 
 float Flight::meet(float t) {

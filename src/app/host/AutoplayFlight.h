@@ -104,7 +104,7 @@ class Flight {
   void dive();
   /// Whether the runner, left to itself, would jump now: from the ground where the ground ends
   /// just ahead or a hazard on its path would be under the top of a jump; in the air, with its
-  /// second jump, where it would otherwise come down in a gap.
+  /// second jump, where it would otherwise come down in a gap and the second jump lands it.
   bool wouldJump(float t) const;
 
   /// The same flight judged with other moves (a swipe's timing a little off).
@@ -134,7 +134,10 @@ class Flight {
   void meetSlabEnds(float xBefore, float t);
   bool endsAhead(float reach) const;
   bool hazardUnderApex(float t) const;
-  bool comesDownInAGap() const;
+  /// Whether the runner, rising or falling at `vy` from here, comes down on a top.
+  bool arcLands(float vy) const;
+  /// The arc comes down in a gap and a second jump from here would not.
+  bool secondJumpSaves() const;
   float meet(float t);
   float healthForRules(float t) const;
 
