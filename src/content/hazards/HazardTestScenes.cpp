@@ -189,8 +189,11 @@ void buildHazardRun(Scene& scene) {
   scene.createObject("pilot").addComponent<HazardRunPilot>();
 }
 
-// A family's own streamed world, as in its level: the runner (who jumps gaps and obstacles by
-// itself) meets the family's obstacles on the ground and on raised bases, and the pick-ups.
+// A family's own streamed world, as in its level: the runner meets the family's obstacles on the
+// ground and on raised bases, and the pick-ups. The pilots jump gaps and obstacles until a finger
+// touches the screen (a person, or the autoplay player, who then plays it as a level); there is
+// no HUD, so the pilot keeps the runner's health up and puts it back after a fall, which the run
+// report counts as a death.
 void buildHazardWorld(Scene& scene, Family family) {
   applyLayerTable();
   installBaseDressing();
