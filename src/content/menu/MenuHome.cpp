@@ -67,23 +67,7 @@ void addFirstBrightness(GameObject& root, MenuIUController& menu) {
 
   GameObject& track = box(panel, "track", {0.5f, 0}, {0, 26}, {460, 20});
   rounded(track, colours::track, 10).setRaycastTarget(false);
-  GameObject& fillArea = filler(track, "fillArea");
-  GameObject& fill = filler(fillArea, "fill");
-  rounded(fill, colours::accentDeep, 10).setRaycastTarget(false);
-  GameObject& handleArea = filler(track, "handleArea");
-  GameObject& handle = box(handleArea, "handle", {0, 0.5f}, {0, 0}, {44, 44});
-  handle.getComponent<engine::RectTransform>()->setPivot({0.5f, 0.5f});
-  handle.addComponent<engine::Image>(colours::ink).setShape(engine::ImageShape::Circle);
-  handle.getComponent<engine::Image>()->setRaycastTarget(false);
-
-  auto& slider = panel.addComponent<engine::Slider>();
-  slider.setFillRect(fill.getComponent<engine::RectTransform>());
-  slider.setHandleRect(handle.getComponent<engine::RectTransform>());
-  slider.setTargetGraphic(handle.getComponent<engine::Image>());
-  slider.setValueWithoutNotify(1.0f);
-  slider.onValueChanged.addListener([text = engine::Ref<engine::Text>(&percentText)](float v) {
-    if (text) text->setText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %");
-  });
+  auto& slider = brightnessSlider(panel, track, percentText, 44, false);
   menu.brightnessSlider2.reset(&slider);
   menu.brightnessValueText2.reset(&percentText);
 }
