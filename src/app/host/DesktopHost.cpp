@@ -1,11 +1,15 @@
 #include "app/host/DesktopHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
+#include "app/host/HeadlessHost.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessClock.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -50,12 +54,19 @@ int DesktopHost::run(engine::Engine& engine) {
     std::uint64_t now = SDL_GetPerformanceCounter();
     double seconds = firstFrame ? kTargetFrameSeconds : secondsBetween(last, now);
     last = now;
-    firstFrame = false;
     syncScreenSaver(engine);
     if (!options_.screenshot.empty() && engine.time().frameCount + 1 == captureFrame(options_)) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
+    const auto frameStart = std::chrono::steady_clock::now();
     engine.frame(seconds);
+    if (firstFrame) {
+      startupMs_ = engine::millisecondsSinceProcessStart();
+    } else {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+      frameMsMax_ = std::max(frameMsMax_, ms);
+    }
+    firstFrame = false;
     if (!afterFrame(engine)) break;
     pace();
   }
@@ -107,7 +118,9 @@ void DesktopHost::shutDown(engine::Engine& engine) {
   if (time.realtimeSinceStartup > 0.0) {
     engine::Log::info("desktop: " + std::to_string(time.frameCount) + " frames in " +
                       std::to_string(time.realtimeSinceStartup) + " s (" + driverName_ + ", " +
-                      (sleepPacing_ ? "paced by sleeping" : "paced by vsync") + ")");
+                      (sleepPacing_ ? "paced by sleeping" : "paced by vsync") + "); startup_ms " +
+                      std::to_string(startupMs_) + ", frame_ms_max " + std::to_string(frameMsMax_) +
+                      ", peak_memory_kb " + std::to_string(peakMemoryKb()));
   }
   // Textures and the SDL renderer belong to the window: they go before it.
   engine.system<engine::Renderer>().releaseTarget();

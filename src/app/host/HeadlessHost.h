@@ -20,6 +20,9 @@ struct RunReport {
   std::size_t objectsAliveMax = 0;
   std::size_t objectsAliveEnd = 0;
   long peakMemoryKb = 0;
+  /// Process start to the end of the first frame, and the longest later frame (wall time).
+  double startupMs = 0.0;
+  double frameMsMax = 0.0;
   /// Swipes and taps of the autoplay player, when it played.
   bool autoplayed = false;
   int autoplayJumps = 0;
