@@ -18,9 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 
 b2BodyType toB2(BodyType type) {
   switch (type) {
