@@ -108,7 +108,7 @@ bool DesktopHost::openWindow(engine::Engine& engine) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(SDL_GetRenderer(window_), &info) == 0 && info.name) driverName_ = info.name;
   refreshViewport(engine);
-  engine.system<engine::AudioSystem>().useMixerDevice();
+  engine.system<engine::AudioSystem>().openMixerDeviceInBackground();
   return true;
 }
 
@@ -122,7 +122,8 @@ void DesktopHost::shutDown(engine::Engine& engine) {
                       std::to_string(startupMs_) + ", frame_ms_max " + std::to_string(frameMsMax_) +
                       ", peak_memory_kb " + std::to_string(peakMemoryKb()));
   }
-  // Textures and the SDL renderer belong to the window: they go before it.
+  // The sound device, and the textures and the SDL renderer of the window, go before SDL quits.
+  engine.system<engine::AudioSystem>().useNullDevice();
   engine.system<engine::Renderer>().releaseTarget();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
