@@ -56,7 +56,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) engine().registerBehaviour(*b);
+  if (auto* b = componentCast<Behaviour>(&c)) engine().registerBehaviour(*b);
   if (scene_->isLive() && !engine().building() && activeInHierarchy_) c.runAwake();
 }
 
@@ -79,7 +79,7 @@ void GameObject::refreshActiveInHierarchy() {
       c.refreshLive();
     }
     if (!now) {
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) engine().stopRoutines(*b);
+      if (auto* b = componentCast<Behaviour>(&c)) engine().stopRoutines(*b);
     }
   }
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy();

@@ -312,7 +312,7 @@ void ContactTracker::deliverToObject(GameObject& object, F& call) {
 void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
   out.clear();
   for (const auto& c : object.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isAwake()) out.push_back(b);
+    if (auto* b = componentCast<Behaviour>(c.get()); b && b->isAwake()) out.push_back(b);
 }
 
 }  // namespace engine
