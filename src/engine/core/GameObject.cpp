@@ -56,6 +56,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  transform_.treeChanged();
   if (auto* b = componentCast<Behaviour>(&c)) engine().registerBehaviour(*b);
   if (scene_->isLive() && !engine().building() && activeInHierarchy_) c.runAwake();
 }
@@ -117,11 +118,12 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
   }
+  transform_.treeChanged();
   refreshActiveInHierarchy();
 }
 
 void GameObject::purgeRemovedComponents() {
-  std::erase_if(components_, [](auto& c) { return c->removed_; });
+  if (std::erase_if(components_, [](auto& c) { return c->removed_; }) > 0) transform_.treeChanged();
 }
 
 }  // namespace engine
