@@ -4,11 +4,13 @@
 // body, fixture and sensor, the same layer filter, gravity and iterations) is stepped as many
 // times as the game stepped in that frame. The copy is taken afresh every second of play.
 //
-// Counters: frame_us (the game's frame without the player), bare_us (the bare steps of that
-// frame), ratio (frame_us / bare_us), and the world's size: bodies, fixtures, sensors.
+// Counters: frame_us (the game's steady frame without the player), bare_us (the bare steps of
+// that frame), ratio (frame_us / bare_us), worst_us (the longest frame, restarts of the level
+// after a death included), and the world's size: bodies, fixtures, sensors.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -146,7 +148,7 @@ void BM_LevelZeroFrame(benchmark::State& state) {
 
     auto& physics = engine.system<engine::Physics>();
     std::unique_ptr<BareWorld> bare;
-    double gameSeconds = 0.0, bareSeconds = 0.0;
+    double gameSeconds = 0.0, bareSeconds = 0.0, worstSeconds = 0.0;
     long frames = 0, steps = 0;
     int sinceCopy = kFramesPerCopy;
     for (auto _ : state) {
@@ -164,6 +166,7 @@ void BM_LevelZeroFrame(benchmark::State& state) {
       bare->step(player.steps);
       const double bareTime = secondsSince(bareStart);
       state.SetIterationTime(game);
+      worstSeconds = std::max(worstSeconds, game);
       if (&engine.scene() != before) {  // the level started again: not a steady frame
         sinceCopy = kFramesPerCopy;
         continue;
@@ -177,6 +180,7 @@ void BM_LevelZeroFrame(benchmark::State& state) {
     state.counters["frame_us"] = gameSeconds * perFrame;
     state.counters["bare_us"] = bareSeconds * perFrame;
     state.counters["ratio"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
+    state.counters["worst_us"] = worstSeconds * 1e6;
     state.counters["steps/frame"] = frames ? static_cast<double>(steps) / static_cast<double>(frames) : 0.0;
     state.counters["bodies"] = bare ? bare->bodies : 0;
     state.counters["fixtures"] = bare ? bare->fixtures : 0;
