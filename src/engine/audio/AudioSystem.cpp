@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "engine/audio/AudioSource.h"
@@ -34,7 +36,11 @@ void AudioSystem::prepareLibrary(MixerAudioDevice& mixer) {
 
 void AudioSystem::openMixerDeviceInBackground() {
   if (opening_.valid()) return;
-  opening_ = std::async(std::launch::async, [] { return MixerAudioDevice::open(); });
+  opening_ = std::async(std::launch::async, [] {
+    std::unique_ptr<MixerAudioDevice> mixer = MixerAudioDevice::open();
+    SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread SDL did not start
+    return mixer;
+  });
 }
 
 void AudioSystem::takeOverOpenedDevice() {
