@@ -18,6 +18,7 @@
 #include "game/state/DataSaver.h"
 #include "game/state/playerinfo.h"
 #include "platform/DataFolder.h"
+#include "support/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ class AutoplayPanelsTest : public testing_support::EngineTest {
     frames(2);
     hud = engine.find("Canvas")->getComponent<GameUIController>();
   }
-  ~AutoplayPanelsTest() override { fs::remove_all(folder_); }
+  ~AutoplayPanelsTest() override { testing_support::removeTestFolder(folder_); }
 
   /// The window as the death sequence opens it, with `lives` owned; then `seconds` of play.
   void reviveWindowFor(int lives, double seconds) {

@@ -134,6 +134,53 @@ TEST(AutoplayPlanner, ARisingJumpMeetingTheEndOfARaisedBaseEndsOnItsTop) {
   }
 }
 
+TEST(AutoplayPlanner, TheEndOfHigherGroundStopsARunnerBelowItsTop) {
+  // Low over a gap after running off its edge, rising a little: a post of ground ahead whose top
+  // the runner does not reach stands between it and the ground beyond.
+  Planner planner;
+  Sight s = stretch({{-1.0f, 1.6f}}, 95.0f);
+  for (Column& c : s.columns)
+    if (c.x >= 1.59f && c.x <= 2.01f) c.tops = {kGround + 0.54f};
+  s.runner.grounded = false;
+  s.runner.position.y = kGround - 0.25f + 0.32f;
+  s.runner.velocity = {10.7f, 6.0f};
+  EXPECT_TRUE(planner.follow(s, Plan{}, false).dies) << "it slides down the post into the gap";
+  // Higher, it clears the post.
+  s.runner.velocity.y = 9.0f;
+  EXPECT_FALSE(planner.follow(s, Plan{}, false).dies);
+}
+
+TEST(AutoplayPlanner, AnObstaclesBodyOnARaisedBaseStopsARiseThroughTheBase) {
+  // A jump from the ground rises through a raised base above a gap and lands on its top, unless
+  // an obstacle's solid body stands on the base where the runner comes up (the shield lets the
+  // runner through it).
+  struct Case {
+    bool body;
+    bool shielded;
+    bool dies;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    Planner planner;
+    Sight s = stretch({{1.0f, 17.0f}}, 50.0f);
+    s.platforms.push_back(slab(0.5f, 16.0f, kGround + 1.24f, kGround + 1.6f));
+    if (c.body) s.solids.push_back(box(0.3f, kGround + 1.6f, 1.4f, 0.7f));
+    s.runner.shielded = c.shielded;
+    EXPECT_EQ(planner.follow(s, Plan{{0.0f}}, false).dies, c.dies) << "body " << c.body << " shield " << c.shielded;
+  }
+}
+
+TEST(AutoplayPlanner, APressedRunnerJumpsTheObstacleHoldingItBack) {
+  // After a hit the runner stands pressed against an obstacle, touching its hurt box, its speed
+  // gone: it takes up the run's pace the moment it is clear, so a jump is what frees it.
+  Planner planner;
+  Sight s = stretch();
+  s.runner.velocity.x = 0.0f;
+  s.runner.runSpeed = 6.4f;
+  s.hazards.push_back(box(0.25f, kGround, 0.9f, 0.8f));
+  s.solids.push_back(box(0.3f, kGround, 0.8f, 0.75f));
+  EXPECT_EQ(planner.decide(s, false), Swipe::Up);
+}
+
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {
   Planner planner;
   Sight s = stretch();

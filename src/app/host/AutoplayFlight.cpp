@@ -21,6 +21,9 @@ constexpr float kLandingSeen = 0.05f;
 /// third frame, straight down from the centre) found some: the centre may be this far past the
 /// end of the ground.
 constexpr float kEdgeGrace = 0.0f;
+/// Ground whose top is this much above the feet is a wall to the runner; a lower step is
+/// rolled over.
+constexpr float kStepUp = 0.25f;
 /// Hazards are given this much room.
 constexpr float kHazardMargin = 0.05f;
 /// The hurt flash, during which jumps are refused.
@@ -35,6 +38,8 @@ constexpr float kReflexReach = 0.12f;
 constexpr float kLowHazard = 1.0f;
 constexpr float kApexTime = 0.33f;
 
+/// Each step the runner is held back by an end it runs against: the run does not stand still.
+constexpr float kHeld = -0.5f;
 /// Running off the ground's end into a gap: only the weak jump in the air can still save it.
 constexpr float kRanOff = -40.0f;
 
@@ -85,7 +90,11 @@ Stage::Stage(const Sight& sight, const Moves& moves, float horizon)
   const float from = sight.runner.position.x - 1.0f;
   const float to = sight.runner.position.x + std::max(sight.runner.velocity.x, 0.5f) * horizon + 2.0f;
   for (const Thing& p : sight.platforms)
-    if (p.bounds.xMax() >= from && p.bounds.x <= to) slabs_.push_back({p.bounds});
+    if (p.bounds.xMax() >= from && p.bounds.x <= to) slabs_.push_back({p.bounds, false});
+  // The shield lets obstacles pass through the runner.
+  if (!sight.runner.shielded)
+    for (const Thing& b : sight.solids)
+      if (b.bounds.xMax() >= from && b.bounds.x <= to) slabs_.push_back({b.bounds, true});
   hazards_ = reachable(sight.hazards, from - moves.radius, to, horizon);
   pickups_ = reachable(sight.pickups, from - moves.radius, to, horizon);
 }
@@ -98,12 +107,12 @@ const std::vector<float>* Stage::topsAt(float x) const {
   return &sight_.columns[i].tops;
 }
 
-bool Stage::supported(float x, float feet) const {
+bool Stage::supported(float x, float feet, bool bodies) const {
   if (const std::vector<float>* tops = topsAt(x))
     for (float top : *tops)
       if (std::fabs(top - feet) <= kFooting) return true;
   for (const Slab& s : slabs_)
-    if (within(x, s.bounds) && std::fabs(s.bounds.yMax() - feet) <= kFooting) return true;
+    if ((bodies || !s.body) && within(x, s.bounds) && std::fabs(s.bounds.yMax() - feet) <= kFooting) return true;
   return false;
 }
 
@@ -112,19 +121,34 @@ bool Stage::overGap(float x) const {
   return !tops || tops->empty();
 }
 
-float Stage::landingTop(float x, float before, float after, bool& onBase) const {
+float Stage::endAhead(float frontBefore, float front, float above, float below) const {
+  const std::vector<float>* ahead = topsAt(front);
+  const std::vector<float>* before = topsAt(frontBefore);
+  if (!ahead || ahead == before) return -1e9f;
+  float found = -1e9f;
+  for (float top : *ahead) {
+    if (top <= above || top >= below) continue;
+    const bool begins = !before || std::none_of(before->begin(), before->end(),
+                                                [&](float t) { return std::fabs(t - top) < 0.05f; });
+    if (begins) found = std::max(found, top);
+  }
+  return found;
+}
+
+float Stage::landingTop(float x, float before, float after, bool& onBase, bool& onBody) const {
   auto crossed = [&](float top) { return before >= top - 0.02f && after <= top; };
   float landing = -1e9f;
   if (const std::vector<float>* tops = topsAt(x))
     for (float top : *tops)
       if (crossed(top) && top > landing) {
         landing = top;
-        onBase = false;
+        onBase = onBody = false;
       }
   for (const Slab& s : slabs_)
     if (within(x, s.bounds) && crossed(s.bounds.yMax()) && s.bounds.yMax() > landing) {
       landing = s.bounds.yMax();
-      onBase = true;
+      onBase = !s.body;
+      onBody = s.body;
     }
   return landing;
 }
@@ -133,9 +157,15 @@ float Stage::landingTop(float x, float before, float after, bool& onBase) const 
 
 Flight::Flight(const Stage& stage, const Moves& moves, bool secondJumpLeft)
     : stage_(&stage), moves_(&moves), p_(stage.sight().runner.position), vy_(stage.sight().runner.velocity.y),
-      vx_(std::max(stage.sight().runner.velocity.x, 0.5f)), grounded_(stage.sight().runner.grounded && vy_ < 0.5f),
+      vx_(std::max({stage.sight().runner.velocity.x, stage.sight().runner.runSpeed, 0.5f})), grounded_(stage.sight().runner.grounded && vy_ < 0.5f),
       onBase_(stage.sight().runner.onBase), groundedSince_(grounded_ ? -1.0f : 1e9f), second_(secondJumpLeft),
-      health_(stage.sight().runner.health), hurtUntil_(stage.sight().runner.hurtFor) {}
+      health_(stage.sight().runner.health), hurtUntil_(stage.sight().runner.hurtFor) {
+  // A hazard the runner is touching already has had its say: it hurts again only once left.
+  const Vec2 centre{p_.x, p_.y + 0.03f};
+  const auto& hazards = stage.hazards();
+  for (std::size_t i = 0; i < hazards.size(); ++i)
+    if (overlaps(centre, moves.radius, hazards[i].bounds)) hit_ |= std::uint64_t{1} << i;
+}
 
 float Flight::healthForRules(float) const {
   // The bar may be a redraw behind the health the game tests.
@@ -143,7 +173,7 @@ float Flight::healthForRules(float) const {
 }
 
 bool Flight::canJumpFromGround(float t) const {
-  return grounded_ && t - groundedSince_ >= kLandingSeen && stage_->supported(p_.x - kEdgeGrace, feet());
+  return grounded_ && !onBody_ && t - groundedSince_ >= kLandingSeen && stage_->supported(p_.x - kEdgeGrace, feet());
 }
 
 void Flight::swipeUp(float t) {
@@ -167,7 +197,7 @@ void Flight::dive() {
 bool Flight::wouldJump(float t) const {
   if (t < hurtUntil_) return false;
   if (grounded_) return endsAhead(vx_ * (kReflexReach + moves_->latency)) || hazardUnderApex(t);
-  return second_ && vy_ < 0.0f && healthForRules(t) > moves_->secondJumpHealth && comesDownInAGap();
+  return second_ && vy_ < 0.0f && healthForRules(t) > moves_->secondJumpHealth && secondJumpSaves();
 }
 
 void Flight::takeOff(float speed) {
@@ -188,8 +218,9 @@ float Flight::step(float t) {
   const float headBefore = p_.y + kHeadAbove;
   const float xBefore = p_.x;
   p_.x += vx_ * kStep;
+  meetGroundEnds(xBefore);
   if (grounded_) {
-    if (!stage_->supported(p_.x, feet())) {
+    if (!stage_->supported(p_.x, feet(), true)) {
       grounded_ = false;
       vy_ = 0.0f;
       if (stage_->overGap(p_.x)) score += kRanOff;
@@ -199,10 +230,11 @@ float Flight::step(float t) {
     p_.y += vy_ * kStep;
     if (vy_ <= 0.0f)
       land(feetBefore, t);
-    else if (!moves_->risesThroughBases)
+    else
       bumpHead(headBefore);
   }
-  if (!moves_->risesThroughBases) meetSlabEnds(xBefore, t);
+  meetSlabEnds(xBefore, t);
+  if (p_.x < xBefore + vx_ * kStep * 0.5f) score += kHeld;
   if (grounded_) armed_ = true;
   score += meet(t);
   if (feet() < kLostBelow) {
@@ -213,18 +245,22 @@ float Flight::step(float t) {
 }
 
 void Flight::land(float feetBefore, float t) {
-  bool onBase = false;
-  const float landing = stage_->landingTop(p_.x, feetBefore, feet(), onBase);
+  bool onBase = false, onBody = false;
+  const float landing = stage_->landingTop(p_.x, feetBefore, feet(), onBase, onBody);
   if (landing <= -1e9f) return;
   p_.y = landing + moves_->radius;
   vy_ = 0.0f;
   grounded_ = true;
   onBase_ = onBase;
+  onBody_ = onBody;
   groundedSince_ = t;
 }
 
+bool Flight::opens(const Stage::Slab& slab) const { return !slab.body && moves_->risesThroughBases; }
+
 void Flight::bumpHead(float headBefore) {
   for (const Stage::Slab& slab : stage_->slabs()) {
+    if (opens(slab)) continue;
     const float bottom = slab.bounds.y;
     if (p_.x >= slab.bounds.x && p_.x <= slab.bounds.xMax() && headBefore <= bottom + 0.02f &&
         p_.y + kHeadAbove > bottom) {
@@ -234,11 +270,20 @@ void Flight::bumpHead(float headBefore) {
   }
 }
 
+void Flight::meetGroundEnds(float xBefore) {
+  // Against the end of ground whose top is more than a step above the feet and below the head:
+  // held there, the runner slides down it. A lower step is rolled over.
+  const float r = moves_->radius;
+  if (stage_->endAhead(xBefore + r, p_.x + r, feet() + kStepUp, p_.y + kHeadAbove) > -1e9f) p_.x = xBefore;
+}
+
 void Flight::meetSlabEnds(float xBefore, float t) {
   const float r = moves_->radius;
   for (const Stage::Slab& slab : stage_->slabs()) {
+    if (opens(slab)) continue;
     const Rect& b = slab.bounds;
-    const bool cameFromTheLeft = xBefore + r <= b.x + 0.02f && p_.x + r > b.x;
+    // Pressed against it already counts: the runner may sit a little into the end.
+    const bool cameFromTheLeft = xBefore + r <= b.x + 0.15f && p_.x + r > b.x && p_.x < b.x;
     const bool level = feet() < b.yMax() - kFooting && p_.y + kHeadAbove > b.y;
     if (!cameFromTheLeft || !level) continue;
     if (p_.y >= b.yMax()) {
@@ -247,7 +292,8 @@ void Flight::meetSlabEnds(float xBefore, float t) {
       if (vy_ <= 0.0f) {
         vy_ = 0.0f;
         grounded_ = true;
-        onBase_ = true;
+        onBase_ = !slab.body;
+        onBody_ = slab.body;
         groundedSince_ = t;
       }
     } else {
@@ -273,23 +319,26 @@ bool Flight::hazardUnderApex(float t) const {
   return false;
 }
 
-bool Flight::comesDownInAGap() const {
-  // Checked once per descent: the arc does not change until the next swipe or hit.
-  if (arcChecked_) return false;
-  arcChecked_ = true;
+bool Flight::arcLands(float vy) const {
   constexpr float dt = 0.04f;
   Vec2 p = p_;
-  float vy = vy_;
   for (int i = 0; i < 40; ++i) {
     const float feetBefore = p.y - moves_->radius;
     p.x += vx_ * dt;
     vy -= moves_->gravity * dt;
     p.y += vy * dt;
-    bool onBase = false;
-    if (stage_->landingTop(p.x, feetBefore, p.y - moves_->radius, onBase) > -1e9f) return false;
-    if (p.y - moves_->radius < kLostBelow) return true;
+    bool onBase = false, onBody = false;
+    if (stage_->landingTop(p.x, feetBefore, p.y - moves_->radius, onBase, onBody) > -1e9f) return true;
+    if (p.y - moves_->radius < kLostBelow) return false;
   }
-  return false;
+  return true;
+}
+
+bool Flight::secondJumpSaves() const {
+  // Looked at once per descent: the arc does not change until the next swipe or hit.
+  if (arcChecked_) return false;
+  arcChecked_ = true;
+  return !arcLands(vy_) && arcLands(moves_->secondJumpSpeed);
 }
 
 float Flight::meet(float t) {

@@ -42,15 +42,21 @@ class Stage {
   Stage(const Sight& sight, const Moves& moves, float horizon);
 
   const Sight& sight() const { return sight_; }
-  /// Whether a top of the ground or of a raised base is under feet at this height at x.
-  bool supported(float x, float feet) const;
+  /// Whether a top of the ground or of a raised base is under feet at this height at x; with
+  /// `bodies`, the top of an obstacle's solid body too.
+  bool supported(float x, float feet, bool bodies = false) const;
   /// The ground under x has no top at all (a gap, or outside the look).
   bool overGap(float x) const;
+  /// The top of the ground whose end the runner's front meets moving from `frontBefore` to
+  /// `front`, a top between `above` and `below` (above the feet, below the head); none: -1e9.
+  float endAhead(float frontBefore, float front, float above, float below) const;
   /// The highest top at x crossed by feet going from `before` down to `after`; none: -1e9.
-  float landingTop(float x, float before, float after, bool& onBase) const;
+  float landingTop(float x, float before, float after, bool& onBase, bool& onBody) const;
 
+  /// A raised base, or an obstacle's solid body (which the pass-through zones do not open).
   struct Slab {
     engine::Rect bounds;
+    bool body = false;
   };
   struct Mover {
     engine::Rect bounds;
@@ -98,7 +104,7 @@ class Flight {
   void dive();
   /// Whether the runner, left to itself, would jump now: from the ground where the ground ends
   /// just ahead or a hazard on its path would be under the top of a jump; in the air, with its
-  /// second jump, where it would otherwise come down in a gap.
+  /// second jump, where it would otherwise come down in a gap and the second jump lands it.
   bool wouldJump(float t) const;
 
   /// The same flight judged with other moves (a swipe's timing a little off).
@@ -120,11 +126,18 @@ class Flight {
   void takeOff(float speed);
   void land(float feetBefore, float t);
   void bumpHead(float headBefore);
+  /// Whether the runner passes through this slab from below or from its end.
+  bool opens(const Stage::Slab& slab) const;
+  /// Held at the end of higher ground it runs into.
+  void meetGroundEnds(float xBefore);
   /// Held at the end of a raised base it runs into; lifted onto its top once over the corner.
   void meetSlabEnds(float xBefore, float t);
   bool endsAhead(float reach) const;
   bool hazardUnderApex(float t) const;
-  bool comesDownInAGap() const;
+  /// Whether the runner, rising or falling at `vy` from here, comes down on a top.
+  bool arcLands(float vy) const;
+  /// The arc comes down in a gap and a second jump from here would not.
+  bool secondJumpSaves() const;
   float meet(float t);
   float healthForRules(float t) const;
 
@@ -135,6 +148,8 @@ class Flight {
   float vx_;
   bool grounded_;
   bool onBase_;
+  /// Standing on an obstacle's body: the game does not see ground under the feet.
+  bool onBody_ = false;
   float groundedSince_;
   bool second_;
   bool armed_ = true;  ///< a hit disarms damage until the runner has touched ground again

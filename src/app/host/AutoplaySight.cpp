@@ -21,7 +21,8 @@ using engine::LayerMask;
 using engine::Vec2;
 
 constexpr float kBehind = 1.0f;
-constexpr float kAhead = 17.0f;
+/// Far enough for the whole look ahead at the fastest run (11.4 units a second for 1.6 s).
+constexpr float kAhead = 21.0f;
 constexpr float kColumnStep = 0.2f;
 constexpr float kScanTop = 4.5f;
 constexpr float kScanBottom = -4.6f;
@@ -117,8 +118,10 @@ std::optional<Sight> look(engine::Engine& engine) {
   const float reach = (kAhead + kBehind) * 0.5f + 2.0f;
   for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"2ndbase"})))
     sight.platforms.push_back(thingOf(*c));
-  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"obstacles", "solidobstacles"})))
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"obstacles"})))
     sight.hazards.push_back(thingOf(*c));
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"solidobstacles"})))
+    (c->isTrigger() ? sight.hazards : sight.solids).push_back(thingOf(*c));
   for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"powerups"}))) {
     if (c->gameObject().isMarkedForDestroy()) continue;
     Thing t = thingOf(*c);

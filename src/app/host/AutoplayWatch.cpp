@@ -26,6 +26,7 @@ constexpr float kNotDrain = 5.0f;
 
 void Watch::newRunner() {
   secondJumpLeft_ = false;
+  runSpeed_ = 0.0f;
   jumpSwipedAt_ = -1;
 }
 
@@ -37,6 +38,9 @@ void Watch::swipedUp(std::int64_t frame, const Runner& runner) {
 void Watch::learn(Sight& sight, std::int64_t frame) {
   Runner& runner = sight.runner;
   learnDrain(runner, frame);
+  // The run only speeds up: the fastest pace seen lately is the pace of the run.
+  if (runner.velocity.x > 1.0f) runSpeed_ = runner.velocity.x;
+  runner.runSpeed = runSpeed_;
   // In the air, the top last stood on still decides how strong a jump from it was.
   if (runner.grounded)
     lastOnBase_ = runner.onBase;

@@ -41,6 +41,7 @@ class Watch {
   float shownHealth_ = -1.0f;
   std::int64_t shownHealthAt_ = 0;
   float drainPerSecond_ = 1.5f;
+  float runSpeed_ = 0.0f;
 };
 
 }  // namespace app::autoplay
