@@ -106,6 +106,7 @@ bool DesktopHost::openWindow(engine::Engine& engine) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     engine::Log::warning(std::string("no game controller support (") + SDL_GetError() + ")");
   installDeviceServices(engine);
+  ads_ = std::make_unique<AdNetwork>(engine, options_);
   return true;
 }
 
@@ -126,6 +127,7 @@ void DesktopHost::shutDown(engine::Engine& engine) {
                       std::to_string(time.realtimeSinceStartup) + " s (" + driverName_ + ", " +
                       (sleepPacing_ ? "paced by sleeping" : "paced by vsync") + ")");
   }
+  ads_.reset();
   platform::DeviceServices::install(nullptr);
   devices_.reset();
   overlays_.reset();

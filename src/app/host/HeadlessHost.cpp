@@ -8,6 +8,7 @@
 
 #include <iostream>
 
+#include "app/host/AdNetwork.h"
 #include "app/host/Autoplay.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/QuitSignals.h"
@@ -43,6 +44,7 @@ int HeadlessHost::run(engine::Engine& engine) {
     devices->onBrightness = [layer = overlays.get()](float brightness) { layer->setBrightness(brightness); };
   }
   platform::DeviceServices::install(devices);
+  AdNetwork adNetwork(engine, options_);
 
   int code = 0;
   for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {

@@ -12,7 +12,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menus/MenuHooks.h"
+#include "game/services/menuscreenADS.h"
 #include "game/menus/MenuIUController.h"
 #include "game/menus/scenesloader.h"
 #include "game/state/playerinfo.h"
@@ -45,9 +45,11 @@ GameObject& addController(GameObject& root) {
   return holder;
 }
 
+/// Where the menu's banner shows, at the bottom centre; its behaviour asks for the banner. Made
+/// after the controller, so the banner sees this start already counted in "firstTime".
 void addBannerPlace(GameObject& root) {
   GameObject& place = hud_widgets::box(root, "menuscreenADS", {0.5f, 0}, {0, 0}, {728, 90});
-  if (MenuHooks::attachMenuBanner) MenuHooks::attachMenuBanner(place);
+  place.addComponent<menuscreenADS>();
 }
 
 }  // namespace

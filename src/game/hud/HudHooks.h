@@ -1,7 +1,7 @@
 #pragma once
 // What the run HUD asks of parts of the game that are built on top of it or beside it. Each
 // hook is filled by the part that provides it (the revive flow, the store's stock panel, the
-// hazards' sounds, the device services, the ads); while a hook is empty its call does nothing,
+// hazards' sounds, the device services); while a hook is empty its call does nothing,
 // so a scene without that part still runs.
 #include <functional>
 
@@ -18,14 +18,11 @@ struct HudHooks {
   /// The share and link buttons of the HUD (0 and 1 the maker's pages, 2 share, 3 the store
   /// page), filled by the device services.
   static inline std::function<void(int p)> socialButton;
-  /// Takes the pause screen's banner away when the run resumes (the ads fill it).
-  static inline std::function<void()> removeBanner;
   /// Empties every hook (tests).
   static void clear() {
     deathSequence = nullptr;
     stockPanelCheck = nullptr;
     silenceHazards = nullptr;
     socialButton = nullptr;
-    removeBanner = nullptr;
   }
 };
