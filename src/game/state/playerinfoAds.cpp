@@ -114,7 +114,10 @@ void playerinfo::showVideo() {
   try {
     rVideo->load(ads::AdRequest::plain(), rewardedVideoID);
   } catch (const std::exception&) {
-    // A request the SDK refuses is simply not answered; the window shows "LOADING...".
+    // A request the SDK refuses will never be answered: were it left "LOADING..." the revive
+    // window would wait for ever, so it reads as a failed load and the button may ask again.
+    videoFailed();
+    return;
   }
   if (showMsg) showMsg();
   videoloaded = true;
