@@ -248,9 +248,11 @@ engine::AnimatorControllerPtr characterController() {
     auto rotating = hook<charSimpleRotateScript>();
 
     c->addState("run", run());
-    // The take-off frees a slide it interrupts, and holds long enough (6 frames) for the
-    // probe to see the feet leave the ground before the jump state listens for a landing.
-    c->addState("takeoff", takeoff()).addBehaviour(fromSlide);
+    // The take-off holds long enough (6 frames) for the probe to see the feet leave the ground
+    // before the jump state listens for a landing. Out of a slide it is a state of its own that
+    // frees the slide; from the run it leaves the circles at their standing size.
+    c->addState("takeoff", takeoff());
+    c->addState("slidetakeoff", takeoff()).addBehaviour(fromSlide);
     c->addState("jump", airborne()).addBehaviour(onJump);
     c->addState("doublejump", flip()).addBehaviour(onJump).addBehaviour(rotating);
     c->addState("land", land()).addBehaviour(fromJump);
@@ -261,7 +263,9 @@ engine::AnimatorControllerPtr characterController() {
     // the slide, so it is a state of its own.
     c->addState("airdive", dive());
     c->addState("slidedive", dive()).addBehaviour(fromSlide);
-    c->addState("hurt", hurt()).addBehaviour(hurtFlag).addBehaviour(fromSlide);
+    // A hit keeps the standing circles; one that cuts a slide short also frees the slide.
+    c->addState("hurt", hurt()).addBehaviour(hurtFlag);
+    c->addState("slidehurt", hurt()).addBehaviour(hurtFlag).addBehaviour(fromSlide);
     c->addState("die", die()).addBehaviour(fromSlide);
     c->addState("dead", dead());
     c->addState("revive", revive());
@@ -269,17 +273,20 @@ engine::AnimatorControllerPtr characterController() {
 
     c->addAnyStateTransition("die").trigger("die").canTransitionToSelf(false);
     // A hit while alive; the dead do not flinch.
-    for (const char* alive : {"run", "takeoff", "jump", "doublejump", "land", "slide", "sliding", "slideup",
-                              "airdive", "slidedive", "hurt", "revive"})
+    for (const char* alive : {"run", "takeoff", "slidetakeoff", "jump", "doublejump", "land", "slideup", "airdive",
+                              "slidedive", "hurt", "slidehurt", "revive"})
       c->addTransition(alive, "hurt").trigger("deformjump");
+    for (const char* sliding : {"slide", "sliding"}) c->addTransition(sliding, "slidehurt").trigger("deformjump");
 
     c->addTransition("run", "takeoff").trigger("jump");
     c->addTransition("run", "slide").trigger("slide");
     c->addTransition("run", "airdive").trigger("jumpslide");
 
-    c->addTransition("takeoff", "doublejump").trigger("jump");
-    c->addTransition("takeoff", "airdive").trigger("jumpslide");
-    c->addTransition("takeoff", "jump").exitTime(1.0f);
+    for (const char* rising : {"takeoff", "slidetakeoff"}) {
+      c->addTransition(rising, "doublejump").trigger("jump");
+      c->addTransition(rising, "airdive").trigger("jumpslide");
+      c->addTransition(rising, "jump").exitTime(1.0f);
+    }
 
     c->addTransition("jump", "land").trigger("grounded");
     c->addTransition("jump", "doublejump").trigger("jump");
@@ -294,11 +301,11 @@ engine::AnimatorControllerPtr characterController() {
     c->addTransition("land", "airdive").trigger("jumpslide");
     c->addTransition("land", "run").exitTime(1.0f);
 
-    c->addTransition("slide", "takeoff").trigger("jump");
+    c->addTransition("slide", "slidetakeoff").trigger("jump");
     c->addTransition("slide", "slidedive").trigger("jumpslide");
     c->addTransition("slide", "sliding").exitTime(1.0f);
 
-    c->addTransition("sliding", "takeoff").trigger("jump");
+    c->addTransition("sliding", "slidetakeoff").trigger("jump");
     c->addTransition("sliding", "slidedive").trigger("jumpslide");
     c->addTransition("sliding", "sliding").exitTime(1.0f).ifTrue("slidecont");
     c->addTransition("sliding", "slideup").exitTime(1.0f);
@@ -313,9 +320,11 @@ engine::AnimatorControllerPtr characterController() {
       c->addTransition(diving, "jump").exitTime(1.0f);
     }
 
-    c->addTransition("hurt", "slide").trigger("slide");
-    c->addTransition("hurt", "airdive").trigger("jumpslide");
-    c->addTransition("hurt", "jump").exitTime(1.0f);
+    for (const char* hurting : {"hurt", "slidehurt"}) {
+      c->addTransition(hurting, "slide").trigger("slide");
+      c->addTransition(hurting, "airdive").trigger("jumpslide");
+      c->addTransition(hurting, "jump").exitTime(1.0f);
+    }
 
     c->addTransition("die", "revive").trigger("afterlife");
     c->addTransition("die", "dead").exitTime(1.0f);

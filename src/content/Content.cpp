@@ -5,9 +5,7 @@
 #include "content/TestScenes.h"
 #include "content/hazards/BaseDressing.h"
 #include "content/hud/HudContent.h"
-#include "content/levels/LevelRestart.h"
 #include "content/levels/LevelScenes.h"
-#include "content/levels/RunTally.h"
 #include "content/menu/MenuScene.h"
 #include "engine/core/Engine.h"
 #include "game/hud/GameUIController.h"
@@ -20,7 +18,6 @@ namespace content {
 void registerScenes(engine::Engine& engine) {
   installHudBehaviours();
   hazards::installBaseDressing();
-  installLevelRestart();
   registerTestScenes(engine.scenes());
   registerMenuScene(engine.scenes());
   registerLevelScenes(engine.scenes());
@@ -30,20 +27,27 @@ int firstSceneIndex() { return kMenuSceneIndex; }
 
 std::vector<std::pair<std::string, double>> runFigures() {
   std::vector<std::pair<std::string, double>> figures;
+  const RunEndTally& tally = GameUIController::tally;
   const mainfile* controller = mainfile::MainFile.get();
-  if (!controller) return figures;
   const float levelStart = static_cast<float>(playerinfo::data.level) * mainfile::milesPerLevel;
-  const float thisLife = std::max(0.0f, controller->distance - levelStart);
-  figures.emplace_back("distance", controller->distance);
-  figures.emplace_back("level", controller->level);
-  figures.emplace_back("deaths", run_tally::deaths());
-  figures.emplace_back("miles_run", run_tally::milesBanked() + thisLife);
-  figures.emplace_back("best_life_miles", std::max(run_tally::bestLife(), thisLife));
+  const float thisLife = controller ? std::max(0.0f, controller->distance - levelStart) : 0.0f;
+  if (controller) {
+    figures.emplace_back("distance", controller->distance);
+    figures.emplace_back("level", controller->level);
+  }
+  // What the run's end has come to counts across scenes, the menu's included.
+  figures.emplace_back("deaths", tally.deaths);
+  figures.emplace_back("miles_run", tally.milesBanked + thisLife);
+  figures.emplace_back("best_life_miles", std::max(tally.bestSceneMiles, thisLife));
   figures.emplace_back("pickups", playerinfo::pwrcollected);
   figures.emplace_back("obstacle_hits", playerinfo::obstaclehit);
   figures.emplace_back("points", playerinfo::realpoint);
   if (const charscript* runner = charscript::script.get()) figures.emplace_back("health", runner->health);
   figures.emplace_back("level_complete", GameUIController::showcompletedboard ? 1.0 : 0.0);
+  figures.emplace_back("levels_passed", tally.levelsPassed);
+  figures.emplace_back("revives", tally.revives);
+  figures.emplace_back("lives_spent", tally.livesSpent);
+  figures.emplace_back("points_credited", tally.pointsCredited);
   return figures;
 }
 

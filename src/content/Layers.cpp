@@ -24,6 +24,9 @@ void nameLayers() {
   Physics::setLayerName(layer::kTileRow, "tilerow");
   Physics::setLayerName(layer::kCleanup, "cleanup");
   Physics::setLayerName(layer::kScenery, "scenery");
+  Physics::setLayerName(layer::kPassThrough, "passthrough");
+  Physics::setLayerName(layer::kSigns, "signs");
+  Physics::setLayerName(layer::kPlankSensor, "planksensor");
 }
 
 /// `a` meets exactly the layers in `partners` among every layer.
@@ -47,6 +50,10 @@ void setMatrix() {
   // Background rows only find their own neighbours.
   meetOnly(layer::kTileRow, {layer::kTileRow});
   meetOnly(layer::kScenery, {});
+  // A pass-through zone is there for the runner alone.
+  meetOnly(layer::kPassThrough, {layer::kCharacter});
+  meetOnly(layer::kSigns, {layer::kObstacles, layer::kSecondBase, layer::kCliffDetect, layer::kCleanup});
+  meetOnly(layer::kPlankSensor, {layer::kGround});
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ inline constexpr int kHazard = 22;         ///< a further hazard layer, off with
 inline constexpr int kTileRow = 23;        ///< "tilerow": a background row that closes its seams
 inline constexpr int kCleanup = 24;        ///< "cleanup": the clean-up triggers behind the view
 inline constexpr int kScenery = 25;        ///< "scenery": measuring sticks that touch nothing
+/// "passthrough": the zones under raised bases in which the runner rises through the slab.
+inline constexpr int kPassThrough = 26;
+inline constexpr int kSigns = 27;          ///< "signs": mile signs, which obstacles, bases and gaps push on
+inline constexpr int kPlankSensor = 28;    ///< "planksensor": the runner's heel, which sets bridge planks off
 }  // namespace layer
 
 /// Names the layers in the physics service and sets the collision matrix the game starts with.

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Shape.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/hazards/animationscript.h"
 #include "game/run/CamScript.h"
 #include "game/run/touchInputScript.h"
 #include "game/state/playerinfo.h"
@@ -127,6 +128,7 @@ void buildRunTest(Scene& scene) {
   GameObject& runner = placeCharacter(scene, {-2.5f, kGroundTop}, &camera);
   camera.transform().setPosition({runner.transform().position().x + CamScript::lead, 0.0f});
   camera.getComponent<CamScript>()->player.reset(&runner);
+  runner.addComponent<animationscript>();  // arrow keys try the slide and run animations
   scene.createObject("swipe reader").addComponent<touchInputScript>();
   scene.createObject("demo pilot").addComponent<RunDemoPilot>();
 }

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/LongRuns.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,6 +51,23 @@ TEST(AutoplayRun, LevelZeroIsPlayedForTwoMinutesThroughObstaclesDotsAndBoosts) {
   EXPECT_GT(report["dots_met"].get<int>(), 30);
   EXPECT_GE(report["boosts_met"].get<int>(), 1);
   EXPECT_GT(report["autoplay_jumps"].get<int>(), 50);
+}
+
+TEST(AutoplayRun, LongGoesFromLevelZeroIntoTheNextLevelThroughThePanels) {
+  const int seconds = testing_support::longOrShort(400, 60);
+  const nlohmann::json report = headlessRun("--level 0 --autoplay --seed 3 --seconds " + std::to_string(seconds));
+  ASSERT_FALSE(report.is_discarded());
+  for (const char* field : {"scene", "levels_passed", "revives", "lives_spent", "points_credited", "scene_switch_ms_max"})
+    EXPECT_TRUE(report.contains(field)) << field;
+  // Every death ends in a revive or, short of lives, a game over and a restart.
+  EXPECT_LE(report["revives"].get<double>(), report["deaths"].get<double>());
+  EXPECT_GE(report["lives_spent"].get<double>(), 2.0 * report["revives"].get<double>());
+  if (testing_support::shortRuns()) return;
+  EXPECT_GE(report["levels_passed"].get<double>(), 1.0) << report.dump();
+  EXPECT_NE(report["scene"].get<std::string>(), "level-0") << "the next level was loaded";
+  EXPECT_GE(report["level"].get<double>(), 1.0);
+  EXPECT_GT(report["points_credited"].get<double>(), 0.0);
+  EXPECT_GT(report["scene_switch_ms_max"].get<double>(), 0.0);
 }
 
 }  // namespace

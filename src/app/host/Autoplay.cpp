@@ -1,9 +1,10 @@
 #include "app/host/Autoplay.h"
 
-#include "app/host/AutoplayTapper.h"
-
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "app/host/AutoplayTapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/run/mainfile.h"
 
 namespace app {
 namespace {
@@ -41,6 +43,7 @@ Autoplay::Autoplay(engine::Engine& engine) { engine.system<engine::Input>(); }
 
 void Autoplay::frameBegin(engine::Engine& engine) {
   const std::int64_t frame = engine.time().frameCount;
+  if (panels_.look(engine, frame)) return;
   if (engine.time().timeScale == 0.0f) {
     readTutorial(engine, frame);
     return;
@@ -95,27 +98,71 @@ void Autoplay::noteWhatIsMet(const autoplay::Sight& sight) {
   for (const autoplay::Thing& p : sight.pickups) meet(p, p.boost ? tally_.boostsMet : tally_.dotsMet);
 }
 
+namespace {
+
+/// The look as one line, for reading a hard moment back.
+std::string describe(const autoplay::Sight& s) {
+  auto num = [](float v) { return std::to_string(std::lround(v * 100.0f) / 100.0f).substr(0, 6); };
+  auto rect = [&](const engine::Rect& r) { return num(r.x) + "," + num(r.y) + "," + num(r.width) + "," + num(r.height); };
+  std::string out = "runner " + num(s.runner.position.x) + "," + num(s.runner.position.y) + " v " + num(s.runner.velocity.x) +
+                    "," + num(s.runner.velocity.y) + " grounded " + std::to_string(s.runner.grounded) + " columns " +
+                    num(s.firstColumnX) + ":";
+  for (const autoplay::Column& c : s.columns) {
+    out += " ";
+    for (std::size_t i = 0; i < c.tops.size(); ++i) out += (i ? "/" : "") + num(c.tops[i]);
+    if (c.tops.empty()) out += "_";
+  }
+  out += " slabs";
+  for (const autoplay::Thing& t : s.platforms) out += " " + rect(t.bounds);
+  out += " hazards";
+  for (const autoplay::Thing& t : s.hazards) out += " " + rect(t.bounds) + "@" + num(t.velocity.x) + "," + num(t.velocity.y);
+  return out;
+}
+
+}  // namespace
+
+void Autoplay::noteDeath(engine::Engine& engine, const autoplay::Sight& sight) {
+  const mainfile* controller = mainfile::MainFile.get();
+  const bool dead = controller && controller->levelfailed;
+  if (dead && !deathNoted_) {
+    const bool healthOut = sight.runner.health <= 0.5f;
+    engine::Log::debug("autoplay: the runner died " + std::string(healthOut ? "of health" : "in a fall") + " at x " +
+                       std::to_string(sight.runner.position.x) + " y " + std::to_string(sight.runner.position.y) +
+                       " health " + std::to_string(sight.runner.health) + " at " +
+                       std::to_string(engine.time().time) + " s");
+  }
+  deathNoted_ = dead;
+}
+
 void Autoplay::play(engine::Engine& engine, std::int64_t frame) {
   std::optional<autoplay::Sight> sight = autoplay::look(engine);
   if (!sight) return;
   // A new runner (the level started again) has no second jump in hand.
   if (engine::GameObject* runner = engine.find("CHARACTER"); runner_ != runner) {
     runner_.reset(runner);
-    secondJumpLeft_ = false;
+    watch_.newRunner();
+    // A finger on the open screen first: where something else steers the runner until the
+    // player touches the screen (the test scenes' pilots), it takes over before its first swipe.
+    engine.system<engine::Input>().scriptTap(frame + 1, swipeStart());
+    fingerFreeAt_ = std::max(fingerFreeAt_, frame + 4);
   }
+  watch_.learn(*sight, frame);
   noteWhatIsMet(*sight);
+  noteDeath(engine, *sight);
   if (frame < fingerFreeAt_) return;
-  const autoplay::Swipe decision = planner_.decide(*sight, secondJumpLeft_);
+  const autoplay::Swipe decision = planner_.decide(*sight, watch_.secondJumpLeft());
   if (decision == autoplay::Swipe::None) return;
   if (decision == autoplay::Swipe::Up) {
-    // A jump from the ground leaves a second jump; one in the air uses it.
-    secondJumpLeft_ = sight->runner.grounded;
+    watch_.swipedUp(frame, sight->runner);
     ++tally_.jumps;
   } else {
     ++tally_.dives;
   }
   engine::Log::debug("autoplay: swipe " + std::string(decision == autoplay::Swipe::Up ? "up" : "down") + " at x " +
-                     std::to_string(sight->runner.position.x) + (sight->runner.grounded ? " on the ground" : " in the air"));
+                     std::to_string(sight->runner.position.x) + (sight->runner.grounded ? " on the ground" : " in the air") +
+                     " vy " + std::to_string(sight->runner.velocity.y) + " health " + std::to_string(sight->runner.health) +
+                     (watch_.secondJumpLeft() ? " second jump left" : "") + (sight->runner.hurtFor > 0.0f ? " hurt" : "") + " expects " + std::to_string(planner_.lastExpected()));
+  if (planner_.lastExpected() < -500.0f) engine::Log::debug("autoplay: expects the worst: " + describe(*sight));
   swipe(engine, frame, decision);
 }
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/host/AutoplayPanels.h"
 #include "app/host/AutoplayPlanner.h"
+#include "app/host/AutoplayWatch.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
@@ -36,6 +38,8 @@ class Autoplay final : public engine::System {
     int boostsMet = 0;
   };
   const Tally& tally() const { return tally_; }
+  /// What it did on the end-of-run panels.
+  const AutoplayPanels& panels() const { return panels_; }
 
   /// Frames a panel is read before its button is tapped.
   static constexpr int kReadingFrames = 45;
@@ -50,13 +54,17 @@ class Autoplay final : public engine::System {
   void play(engine::Engine& engine, std::int64_t frame);
   void swipe(engine::Engine& engine, std::int64_t frame, autoplay::Swipe direction);
   void noteWhatIsMet(const autoplay::Sight& sight);
+  /// Writes a debug line when the run ends, with what the player saw.
+  void noteDeath(engine::Engine& engine, const autoplay::Sight& sight);
 
   autoplay::Planner planner_;
+  AutoplayPanels panels_;
   Tally tally_;
   std::int64_t fingerFreeAt_ = 0;
   std::int64_t panelSeenAt_ = -1;
   std::int64_t menuSeenAt_ = -1;
-  bool secondJumpLeft_ = false;
+  autoplay::Watch watch_;
+  bool deathNoted_ = false;
   engine::Ref<engine::GameObject> runner_;
   std::vector<engine::Ref<engine::Collider>> met_;
 };

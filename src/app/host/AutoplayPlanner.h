@@ -1,30 +1,19 @@
 #pragma once
 // The autoplay player's judgement: it tries out when to swipe up (a jump, and a second jump in
 // the air) and when to swipe down in the air (a dive) over the next second and a half, follows
-// the runner along each try with the jump it knows (and with the jumps it would surely make
+// the runner along each try with the moves it knows (and with the jumps it would surely make
 // after the try's last swipe), and picks the try that keeps it alive, misses the hazards and
 // takes the most energy, with its timing a little off either way. Only the first swipe of the
-// best try is made now; the next look decides again.
+// best try is made now; the next look decides again. When every try it usually makes ends the
+// run, it looks harder, over many more timings, before it accepts that.
 #include <vector>
 
+#include "app/host/AutoplayFlight.h"
 #include "app/host/AutoplaySight.h"
 
 namespace app::autoplay {
 
 enum class Swipe { None, Up, Down };
-
-/// The runner's movement as the player has learned it (world units and seconds).
-struct Moves {
-  float gravity = 9.81f * 4.3f;
-  float jumpSpeed = 14.6f;
-  float secondJumpSpeed = 11.0f;
-  float diveSpeed = 12.0f;
-  float radius = 0.32f;
-  /// From the decision to the jump's physics step: the swipe's frames and the next step.
-  float latency = 0.06f;
-  /// The second jump needs more health than this.
-  float secondJumpHealth = 60.0f;
-};
 
 /// A try: swipe times from now, seconds.
 struct Plan {
@@ -50,17 +39,20 @@ class Planner {
   Outcome follow(const Sight& sight, const Plan& plan, bool secondJumpLeft) const;
   const Moves& moves() const { return moves_; }
 
+  /// Tries followed in the last decision, counting each timing checked: the work it took.
+  int lastEffort() const { return lastEffort_; }
+  /// What the last decision expected of the swipe it made (or of waiting).
+  float lastExpected() const { return lastExpected_; }
+
   /// Seconds looked ahead.
   static constexpr float kHorizon = 1.6f;
   /// A swipe now must beat every try that waits by this much.
   static constexpr float kDecisionMargin = 0.5f;
 
  private:
-  std::vector<Plan> tries(bool airborne) const;
-  /// The try's score with its swipes landing as planned, held against the worse of it landing a
-  /// little early or a little late.
-  float robustScore(const Sight& sight, const Plan& plan, bool secondJumpLeft) const;
   Moves moves_;
+  int lastEffort_ = 0;
+  float lastExpected_ = 0.0f;
 };
 
 }  // namespace app::autoplay

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "game/hud/GameUIController.h"
+#include "game/hud/UiSprite.h"
+#include "game/state/BoostIndex.h"
 
 namespace app::autoplay {
 namespace {
@@ -17,7 +21,8 @@ using engine::LayerMask;
 using engine::Vec2;
 
 constexpr float kBehind = 1.0f;
-constexpr float kAhead = 17.0f;
+/// Far enough for the whole look ahead at the fastest run (11.4 units a second for 1.6 s).
+constexpr float kAhead = 21.0f;
 constexpr float kColumnStep = 0.2f;
 constexpr float kScanTop = 4.5f;
 constexpr float kScanBottom = -4.6f;
@@ -31,6 +36,28 @@ float healthShown(engine::Engine& engine) {
   engine::GameObject* bar = engine.find("healthbar");
   engine::Image* image = bar ? bar->getComponent<engine::Image>() : nullptr;
   return image ? image->fillAmount() * 100.0f : 100.0f;
+}
+
+/// Whether one of the HUD's boost slots shows the icon of boost `kind`.
+bool slotShows(engine::Engine& engine, int kind) {
+  engine::GameObject* canvas = engine.find("Canvas");
+  const GameUIController* hud = canvas ? canvas->getComponent<GameUIController>() : nullptr;
+  if (!hud) return false;
+  const UiSprite& icon = hud->powerUpsIcon[static_cast<std::size_t>(kind)];
+  for (const auto& slot : hud->UIobjects) {
+    if (!slot || !slot->activeInHierarchy() || slot->childCount() == 0) continue;
+    const auto* image = slot->child(0).getComponent<engine::Image>();
+    if (image && UiSprite::of(*image) == icon) return true;
+  }
+  return false;
+}
+
+/// What is left of the hurt flash the runner is showing, seconds.
+float hurtLeft(const engine::GameObject& runner) {
+  const auto* animator = runner.getComponent<engine::Animator>();
+  if (!animator || !animator->isInState("hurt")) return 0.0f;
+  const engine::AnimatorStateInfo state = animator->currentStateInfo();
+  return std::max(0.0f, (1.0f - state.normalizedTime) * state.length / std::max(state.speed, 0.1f));
 }
 
 Thing thingOf(engine::Collider& collider) {
@@ -70,7 +97,12 @@ std::optional<Sight> look(engine::Engine& engine) {
   runner.position = runnerObject->transform().position();
   if (auto* body = runnerObject->getComponent<engine::Rigidbody>()) runner.velocity = body->velocity();
   runner.health = healthShown(engine);
-  runner.grounded = bool(physics.linecast(runner.position, runner.position - Vec2{0.0f, kGroundedReach}, walkable));
+  const auto underFeet = physics.linecast(runner.position, runner.position - Vec2{0.0f, kGroundedReach}, walkable);
+  runner.grounded = underFeet.has_value();
+  runner.onBase = underFeet && underFeet->collider && underFeet->collider->layer() == engine::Physics::layerNamed("2ndbase");
+  runner.boostedJump = slotShows(engine, BoostIndex::doubleJump);
+  runner.shielded = slotShows(engine, BoostIndex::shield);
+  runner.hurtFor = hurtLeft(*runnerObject);
 
   sight.columnStep = kColumnStep;
   sight.firstColumnX = std::round((runner.position.x - kBehind) / kColumnStep) * kColumnStep;
@@ -86,8 +118,10 @@ std::optional<Sight> look(engine::Engine& engine) {
   const float reach = (kAhead + kBehind) * 0.5f + 2.0f;
   for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"2ndbase"})))
     sight.platforms.push_back(thingOf(*c));
-  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"obstacles", "solidobstacles"})))
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"obstacles"})))
     sight.hazards.push_back(thingOf(*c));
+  for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"solidobstacles"})))
+    (c->isTrigger() ? sight.hazards : sight.solids).push_back(thingOf(*c));
   for (engine::Collider* c : physics.overlapCircleAll(centre, reach, LayerMask::named({"powerups"}))) {
     if (c->gameObject().isMarkedForDestroy()) continue;
     Thing t = thingOf(*c);

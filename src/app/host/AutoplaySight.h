@@ -41,6 +41,19 @@ struct Runner {
   float health = 100.0f;
   /// Feet on a walkable top.
   bool grounded = false;
+  /// The top under the feet is a raised base rather than ordinary ground.
+  bool onBase = false;
+  /// Boosts shown in the HUD's slots: the double jump (a higher take-off from ordinary ground)
+  /// and the shield (hazards pass harmlessly).
+  bool boostedJump = false;
+  bool shielded = false;
+  /// Seconds left of the hurt flash, during which jumps are refused.
+  float hurtFor = 0.0f;
+  /// How fast the health bar falls, per second: learned by watching it, not seen in one look.
+  float drainPerSecond = 1.5f;
+  /// The pace of the run, which the runner takes up again as soon as nothing holds it back:
+  /// learned by watching, so that a runner pressed against an obstacle is not taken to stay.
+  float runSpeed = 0.0f;
 };
 
 struct Sight {
@@ -50,7 +63,11 @@ struct Sight {
   std::vector<Column> columns;
   /// Raised bases: slabs to stand on, and to bump a head on from below.
   std::vector<Thing> platforms;
+  /// What hurts: obstacles' hurt boxes and air hazards.
   std::vector<Thing> hazards;
+  /// Obstacles' solid bodies: they stop the runner and can be stood on, but the game's look at
+  /// the ground does not count them as ground.
+  std::vector<Thing> solids;
   std::vector<Thing> pickups;
 
   /// The column under x, or null outside the scanned stretch.

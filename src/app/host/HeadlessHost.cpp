@@ -10,6 +10,7 @@
 
 #include "app/host/AdNetwork.h"
 #include "app/host/Autoplay.h"
+#include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/QuitSignals.h"
 #include "content/Content.h"
@@ -47,15 +48,18 @@ int HeadlessHost::run(engine::Engine& engine) {
   AdNetwork adNetwork(engine, options_);
 
   int code = 0;
+  CameraWatch camera;
   for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
     engine.frame(kFrameSeconds);
+    camera.look(engine);
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
+  report_.stuck = camera.stuck();
   // The end of a run is a quit: the application-quit callbacks save as they do in a window.
   if (!engine.quitRequested()) engine.quit();
   report_.windowBrightness = devices->windowBrightness();
@@ -74,6 +78,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     report_.hazardsMet = player->tally().hazardsMet;
     report_.dotsMet = player->tally().dotsMet;
     report_.boostsMet = player->tally().boostsMet;
+    report_.autoplayTaps += player->panels().taps();
+    report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
   }
   return code;
 }
@@ -104,6 +110,7 @@ std::string HeadlessHost::reportJson() const {
   j["wall_seconds"] = std::round(report_.wallSeconds * 1000.0) / 1000.0;
   j["game_seconds_per_wall_second"] =
       report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
+  j["scene"] = report_.scene;
   for (auto& [name, value] : content::runFigures()) j[name] = value;
   if (report_.autoplayed) {
     j["autoplay_jumps"] = report_.autoplayJumps;
@@ -112,8 +119,10 @@ std::string HeadlessHost::reportJson() const {
     j["hazards_met"] = report_.hazardsMet;
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
+    j["scene_switch_ms_max"] = std::round(report_.sceneSwitchMsMax * 10.0) / 10.0;
   }
   if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
+  j["stuck"] = report_.stuck;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;

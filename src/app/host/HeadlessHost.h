@@ -23,6 +23,8 @@ struct RunReport {
   long peakMemoryKb = 0;
   /// The scene open at the end ("menu", "level-0", ...).
   std::string scene;
+  /// The camera moved less than one unit in five seconds of game time at some point.
+  bool stuck = false;
   /// Swipes and taps of the autoplay player, when it played.
   bool autoplayed = false;
   int autoplayJumps = 0;
@@ -33,6 +35,8 @@ struct RunReport {
   int boostsMet = 0;
   /// The window brightness the game last applied, if it did.
   std::optional<float> windowBrightness;
+  /// The slowest scene change the autoplay player asked for (tap to the new scene's first frame).
+  double sceneSwitchMsMax = 0.0;
 };
 
 class HeadlessHost {

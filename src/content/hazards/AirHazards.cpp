@@ -9,12 +9,14 @@
 #include "content/hazards/ArtKit.h"
 #include "content/hazards/HazardLayout.h"
 #include "content/hazards/HazardPalette.h"
+#include "content/hazards/MovingHazards.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/hazards/airhurtscript.h"
 
 namespace content::hazards {
 namespace {
@@ -112,8 +114,10 @@ engine::TemplatePtr airTemplate(const std::string& name, std::shared_ptr<const e
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setGravityScale(0.0f);
     body.setMass(1.0f);
-    auto& buzz = root.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kBuzz), 0.55f, true);
+    auto& buzz = root.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kWhoosh), 0.55f, true);
     buzz.setEnabled(false);
+    addSpinMass(root, R * 0.8f);
+    root.addComponent<airhurtscript>().torque = 24.0f;
   });
 }
 

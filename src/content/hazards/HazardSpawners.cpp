@@ -48,6 +48,7 @@ GameObject& mountObstacleSpawner(GameObject& camera, Family family, const ProbeL
     case Family::Pipeline:
       addProbe<pipecheck>(spawner, "pipescript", lines.baseBehind);
       addProbe<pipecheck>(spawner, "pipescript2", lines.baseAhead);
+      addProbe<cliffcheck>(spawner, "footing", lines.cliff);
       fill<FhObsinit>(spawner, family);
       break;
     case Family::Cliff:
@@ -55,6 +56,7 @@ GameObject& mountObstacleSpawner(GameObject& camera, Family family, const ProbeL
       fill<ClfObsInit>(spawner, family);
       break;
     case Family::Fog:
+      addProbe<cliffcheck>(spawner, "footing", lines.cliff);
       fill<FogObsInit>(spawner, family);
       break;
     case Family::Swamp:

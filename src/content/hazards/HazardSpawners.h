@@ -31,7 +31,9 @@ struct ProbeLines {
 
 /// The ground obstacle spawner of `family` on `camera` ("obstacleSpawner"), its probes as its
 /// first (and second) child, its templates filled: the mountain and cave levels get MtObsInit,
-/// cliff ClfObsInit, fog FogObsInit, swamp and wood WDObInit, pipeline FhObsinit.
+/// cliff ClfObsInit, fog FogObsInit, swamp and wood WDObInit, pipeline FhObsinit. The fog and
+/// pipeline spawners, which have no cliff probe of their own, get a "footing" cliff probe on
+/// the cliff line, so their obstacles stay off cliffs as every other family's do.
 engine::GameObject& mountObstacleSpawner(engine::GameObject& camera, Family family, const ProbeLines& lines = {});
 
 /// The pick-up spawner "powerUpsInits" on `camera`, with the energy dot, the 11 boost slots and

@@ -13,6 +13,7 @@
 #include "content/hazards/HazardSpawners.h"
 #include "content/hazards/ObstacleTemplates.h"
 #include "content/hazards/PickupTemplates.h"
+#include "content/hazards/WorldLife.h"
 #include "content/world/Backdrops.h"
 #include "content/world/WorldFamily.h"
 #include "content/world/WorldGeometry.h"
@@ -30,6 +31,7 @@
 #include "game/hazards/bonusscriptnormal.h"
 #include "game/run/CamScript.h"
 #include "game/run/mainfile.h"
+#include "game/run/touchInputScript.h"
 #include "game/state/playerinfo.h"
 #include "game/world/destroyscript.h"
 
@@ -188,8 +190,11 @@ void buildHazardRun(Scene& scene) {
   scene.createObject("pilot").addComponent<HazardRunPilot>();
 }
 
-// A family's own streamed world, as in its level: the runner (who jumps gaps and obstacles by
-// itself) meets the family's obstacles on the ground and on raised bases, and the pick-ups.
+// A family's own streamed world, as in its level: the runner meets the family's obstacles on the
+// ground and on raised bases, and the pick-ups. The pilots jump gaps and obstacles until a finger
+// touches the screen (a person, or the autoplay player, who then plays it as a level); there is
+// no HUD, so the pilot keeps the runner's health up and puts it back after a fall, which the run
+// report counts as a death.
 void buildHazardWorld(Scene& scene, Family family) {
   applyLayerTable();
   installBaseDressing();
@@ -201,12 +206,15 @@ void buildHazardWorld(Scene& scene, Family family) {
   camera.getComponent<CamScript>()->player.reset(&runner);
   scene.createObject("pilot").addComponent<world::WorldTestPilot>();
   scene.createObject("obstacle pilot").addComponent<HazardRunPilot>();
+  // Swipes on the screen drive the runner as in a level; the first one sends the pilots off.
+  scene.createObject("swipes").addComponent<touchInputScript>();
   const world::Backdrop backdrop = world::buildBackdrop(scene, camera, looks, false);
   const world::WorldRig rig = world::buildWorldRig(scene, camera, looks, &backdrop);
   const auto* view = camera.getComponent<engine::Camera>();
   world::layRunway(scene, looks, -view->orthographicSize() * view->aspect() - 2.0f, rig.aheadX);
   mountObstacleSpawner(camera, family);
   mountPickupSpawner(camera);
+  addWorldLife(camera, runner, family);
 }
 
 }  // namespace

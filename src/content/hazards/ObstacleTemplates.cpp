@@ -15,7 +15,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "content/hazards/HazardSounds.h"
+#include "content/hazards/MovingHazards.h"
 #include "game/hazards/faninit1big.h"
+#include "game/hazards/fanscript.h"
 
 namespace content::hazards {
 namespace {
@@ -33,7 +36,8 @@ struct Plan {
   float height;
 };
 
-// Heights stay under 1.2 units (a grounded jump rises about 2.4), widths under 1.7. The
+// Heights stay within 1.2 units (a grounded jump rises 2.38), widths within 1.7: the world's
+// rule (content/world/FairWorld.h) is built on these limits. The
 // pipelines' fan makes their eighth.
 const std::map<Family, std::vector<Plan>>& groundPlans() {
   static const std::map<Family, std::vector<Plan>> plans{
@@ -108,6 +112,7 @@ void addHurtBox(GameObject& owner, Vec2 size, Vec2 center) {
   GameObject& hurt = owner.scene().createObject("hurt", &owner);
   hurt.setLayer(layer::kObstacles);
   hurt.addComponent<engine::BoxCollider>(size, center).setTrigger(true);
+  addPunch(hurt);
 }
 
 TemplatePtr obstacleTemplate(const std::string& name, ObstacleLook look, float footY) {
@@ -194,6 +199,7 @@ TemplatePtr fanTemplate(const FanSize& size) {
     rotor.addComponent<engine::SpriteRenderer>(blades).setSortingLayer(sorting::kObstacles);
     rotor.getComponent<engine::SpriteRenderer>()->setOrderInLayer(1);
     root.addComponent<engine::Animator>(fanController());
+    root.addComponent<fanscript>();
     const float height = size.post + size.rotor;
     addHurtBox(root, {size.rotor * 1.7f, height * 0.92f}, {0.0f, kGroundTop + height * 0.46f});
   });
@@ -207,6 +213,7 @@ const std::vector<TemplatePtr>& groundObstacles(Family family) {
   if (set.empty()) {
     set = buildSet(family, groundPlans().at(family), "obstacle", kGroundTop);
     if (family == Family::Pipeline) set.insert(set.begin() + 5, fanObstacle());
+    addMovingObstacles(family, set);
   }
   return set;
 }

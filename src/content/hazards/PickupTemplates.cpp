@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/hazards/sidemovement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/hazards/bonusscript.h"
@@ -64,6 +65,7 @@ TemplatePtr makeBoost(BoostKind kind) {
     body.setGravityScale(0.0f);
     const float reach = kind == BoostKind::MysteryBox ? kBadgeRadius * 0.95f : kBadgeRadius;
     root.addComponent<engine::CircleCollider>(reach).setTrigger(true);
+    root.addComponent<sidemovement>().diff = {sidemovement::slowDrift, 0.0f};
     addCarrier(root, name);
     if (!label.empty()) {
       GameObject& text = root.scene().createObject("label", &root);
@@ -142,6 +144,7 @@ const TemplatePtr& energyDot() {
     // The spawner's push sets a dot drifting ahead; drag lets it come to rest within a second.
     body.setDrag(1.5f);
     body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    root.addComponent<sidemovement>().diff = {sidemovement::slowDrift, 0.0f};
   });
   return dot;
 }

@@ -66,10 +66,10 @@ GameObject& addPausePanel(GameObject& screen, Hud hud, engine::Ref<GameObject> s
     hud->settingsTo(settings.get());
   }));
   add(secondary(panel, "restart", kFirstButton - 2 * kButtonStep, "RESTART", [hud] {
-    if (hud) hud->pauseRestart();
+    if (hud) hud->restart();
   }));
   add(secondary(panel, "main menu", kFirstButton - 3 * kButtonStep, "MAIN MENU", [hud] {
-    if (hud) hud->pauseMainMenu();
+    if (hud) hud->mainMenu();
   }));
 
   // The share and link row: the maker's two pages and a recommendation.

@@ -10,9 +10,11 @@
 #include "content/hud/HudPalette.h"
 #include "content/hud/HudWidgets.h"
 #include "content/hud/LevelCompleteBoard.h"
+#include "content/hud/LoadingOverlay.h"
 #include "content/hud/OverlayShades.h"
 #include "content/hud/PausePanels.h"
 #include "content/hud/ProgressFill.h"
+#include "content/hud/RunEndPanels.h"
 #include "content/hud/TutorialPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -224,20 +226,6 @@ void addStockPanel(GameObject& root, GameUIController& hud) {
   hud.powerpanel.reset(&panel);
 }
 
-void addLevelCompletePanel(GameObject& root, GameUIController& hud, int level) {
-  GameObject& panel = filler(root, "levelcompleted");
-  panel.addComponent<Image>(colours::dim);
-  GameObject& board = card(panel, "board", {0.5f, 0.5f}, {0, 0}, {820, 440}, colours::cardSolid, 44);
-  GameObject& title = box(board, "title", {0.5f, 1}, {0, -96}, {760, 90});
-  label(title, "LEVEL " + std::to_string(level + 1) + " COMPLETE", 64, colours::accent, TextAlign::Center, true);
-  GameObject& star = box(board, "star", {0.5f, 0.5f}, {0, -24}, {110, 110});
-  icon(star, hud_icons::runIcons()[6]);
-  GameObject& line = box(board, "line", {0.5f, 0}, {0, 64}, {760, 60});
-  label(line, "Your points go with you to the next level.", 32, colours::muted);
-  panel.setActive(false);
-  hud.levelcompleted.reset(&panel);
-}
-
 void addSounds(GameObject& root) {
   root.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(sounds::kClick), 0.8f);
   // The run music plays whenever its source is switched on.
@@ -257,9 +245,10 @@ void build(GameObject& root, int level) {
   addProgress(root, hud, level);
   addStockPanel(root, hud);
   addPauseButton(root, hud);
-  addLevelCompletePanel(root, hud, level);
+  addRunEndPanels(root, hud, level);
   addTutorial(root);
   addPauseScreen(root, hud);
+  addLoadingOverlay(root, hud);
   hud.levelComplete = levelCompleteBoard(level);
 }
 

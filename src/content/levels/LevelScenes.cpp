@@ -6,6 +6,7 @@
 #include "content/Layers.h"
 #include "content/RunCamera.h"
 #include "content/hazards/HazardSpawners.h"
+#include "content/hazards/WorldLife.h"
 #include "content/hud/RunHudCanvas.h"
 #include "content/world/Backdrops.h"
 #include "content/world/WorldFamily.h"
@@ -98,12 +99,14 @@ void buildLevelScene(Scene& scene, int level) {
   camera.transform().setPosition({0.0f, 0.0f});
   addWorld(scene, camera, level);
   addHazards(camera, level);
-  addCharacter(scene, camera);
+  hazards::addWorldLife(camera, addCharacter(scene, camera), hazardFamilyOf(level));
   addCanvasInit(scene, level);
 }
 
 void registerLevelScenes(engine::SceneRegistry& registry) {
-  registry.add(levelSceneIndex(0), "level-0", [](Scene& scene) { buildLevelScene(scene, 0); });
+  for (int level = 0; level < kLevelCount; ++level)
+    registry.add(levelSceneIndex(level), "level-" + std::to_string(level),
+                 [level](Scene& scene) { buildLevelScene(scene, level); });
 }
 
 }  // namespace content

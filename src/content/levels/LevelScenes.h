@@ -16,7 +16,10 @@ inline constexpr int levelSceneIndex(int level) { return level + 1; }
 /// Builds the level scene of `level` (0..7) into `scene`.
 void buildLevelScene(engine::Scene& scene, int level);
 
-/// Registers the level scenes built so far ("level-0", ...).
+/// The level scenes: levels 0 to 7.
+inline constexpr int kLevelCount = 8;
+
+/// Registers the level scenes "level-0" to "level-7".
 void registerLevelScenes(engine::SceneRegistry& registry);
 
 }  // namespace content

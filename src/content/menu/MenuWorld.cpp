@@ -29,7 +29,7 @@
 #include "game/menus/MainCharScreenScript.h"
 #include "game/menus/MainEneryDotscript.h"
 #include "game/menus/MainpowerUpInit.h"
-#include "game/menus/rainDelaySet.h"
+#include "game/hazards/rainDelaySet.h"
 
 namespace content::menu {
 namespace {
@@ -165,8 +165,8 @@ void addBoosts(Scene& scene) {
 
 GameObject& addRain(Scene& scene) {
   GameObject& rain = scene.createObject("rain");
-  auto& light = rain.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kAmbienceRain), 0.4f, true, true);
-  auto& heavy = rain.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kAmbienceWind), 0.4f, true, true);
+  auto& light = rain.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kRainSteady), 0.4f, true, true);
+  auto& heavy = rain.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kRainHeavy), 0.4f, true, true);
   light.setEnabled(false);
   heavy.setEnabled(false);
   rain.addComponent<rainDelaySet>().setEnabled(false);

@@ -198,9 +198,15 @@ ShapePtr cloudArt(Family f, const Palette& p, Dice& dice) {
   return b.share();
 }
 
-ShapePtr fogArt(const Palette& p, float y, float alpha, Dice& dice) {
+/// A fog bank centred on its pivot top to bottom, so a mirrored tile covers the same band.
+ShapePtr fogArt(const Palette& p, float alpha, Dice& dice) {
+  const float width = 2.0f * kScaledArtHalf - 3.0f;
+  Dice measuring = dice;
+  ShapeBuilder trial;
+  art::fogBank(trial, width, 0.0f, 0.9f, p.fog, measuring);
+  const float middle = trial.share()->bounds().center().y;
   ShapeBuilder b;
-  art::fogBank(b, 2.0f * kScaledArtHalf - 3.0f, y, 0.9f, p.fog.withAlpha(alpha), dice);
+  art::fogBank(b, width, -middle, 0.9f, p.fog.withAlpha(alpha), dice);
   return b.share();
 }
 
@@ -226,9 +232,17 @@ struct RowSpec {
   int sorting;
 };
 
+/// A fog bank is drawn about its tile's pivot and the tile stands at the bank's height: the
+/// leapfrog mirrors fog tiles at random, and a mirror about the pivot then leaves it in place.
+float rowHeight(Row row) {
+  if (row == Row::BackFog) return kHorizon + 0.6f;
+  if (row == Row::FrontFog) return kHorizon - 0.1f;
+  return 0.0f;
+}
+
 GameObject& tileObject(engine::Scene& scene, const RowSpec& rowSpec, Family family, int index, float x, ShapePtr art) {
   GameObject& tile = scene.createObject(std::string(familyName(family)) + " " + rowSpec.name + " " + std::to_string(index));
-  tile.transform().setPosition({x, 0.0f});
+  tile.transform().setPosition({x, rowHeight(rowSpec.row)});
   tile.transform().setLocalScale({rowSpec.scale, 1.0f});
   tile.setLayer(rowSpec.row == Row::Near ? layer::kTileRow : layer::kScenery);
   auto& sprite = tile.addComponent<engine::SpriteRenderer>(std::move(art));
@@ -246,8 +260,8 @@ ShapePtr rowArt(Row row, Family family, const Palette& p, Dice& dice) {
     case Row::Mid: return midArt(family, p, dice);
     case Row::Near: return nearArt(family, p, dice);
     case Row::Clouds: return cloudArt(family, p, dice);
-    case Row::BackFog: return fogArt(p, kHorizon + 0.6f, 0.55f, dice);
-    case Row::FrontFog: return fogArt(p, kHorizon - 0.1f, 0.5f, dice);
+    case Row::BackFog: return fogArt(p, 0.55f, dice);
+    case Row::FrontFog: return fogArt(p, 0.5f, dice);
     case Row::Motes: return motesArt(p, dice);
   }
   return nullptr;

@@ -72,27 +72,28 @@ std::shared_ptr<const engine::Shape> ledgeArt(Family family, float width, std::u
   return b.share();
 }
 
-/// Supports from a deck down to the ground `drop` below the zero line.
-void supports(ShapeBuilder& b, float x0, float x1, float drop, const Palette& p, float every) {
+/// Legs from a deck down out of sight (drawn behind the ground), braced above the ground line
+/// `drop` below the zero line. The piece does not know what ground it will stand on: over ground
+/// the legs stand in it, over a gap they reach down into it.
+std::shared_ptr<const engine::Shape> legsArt(float x0, float x1, float drop, const Palette& p, float every) {
+  ShapeBuilder b;
   const float ground = g::kSurfaceY - drop;
   const float under = g::kBaseTop - g::kBaseThickness;
   for (float x = x0 + 0.25f; x < x1 - 0.1f; x += every) {
-    art::post(b, x, ground - 0.2f, under, 0.12f, p);
+    art::post(b, x, g::kArtBottom - 1.0f, under, 0.12f, p);
     if (x + every < x1 - 0.1f)
       b.polygon({{x, under - 0.1f}, {x + 0.06f, under - 0.1f}, {x + every, ground + 0.4f}, {x + every - 0.06f, ground + 0.4f}},
                 p.timberShade);
   }
+  return b.share();
 }
 
-std::shared_ptr<const engine::Shape> deckArt(Family family, float width, float drop, std::uint32_t seed, int flavour) {
+float legSpacing(Family family) { return family == Family::Swamp ? 1.2f : 1.6f; }
+
+std::shared_ptr<const engine::Shape> deckArt(Family family, float width, std::uint32_t seed, int flavour) {
   const Palette& p = paletteOf(family);
   Dice dice(seed);
   ShapeBuilder b;
-  supports(b, 0.0f, width, drop, p, family == Family::Swamp ? 1.2f : 1.6f);
-  if (family == Family::Swamp) {
-    // Mud and reeds round the stilts' feet.
-    for (float x = 0.3f; x < width - 0.2f; x += 1.2f) art::reeds(b, x + 0.15f, g::kSurfaceY - drop, p, dice);
-  }
   if (family == Family::Wood && flavour % 2 == 0) {
     // Vines from the beam.
     for (float x = 0.4f; x < width - 0.3f; x += dice.range(0.6f, 1.0f))
@@ -150,7 +151,9 @@ std::array<engine::TemplatePtr, 6> deckBases(Family family, float height) {
   for (int i = 0; i < 6; ++i) {
     const float width = 3.0f + 0.4f * static_cast<float>(i);
     PiecePlan p = basePlan(std::string(familyName(family)) + " base " + std::to_string(i), width, family);
-    p.arts = {deckArt(family, width, height, static_cast<std::uint32_t>(family) * 100u + static_cast<std::uint32_t>(i), i % 2)};
+    p.arts = {deckArt(family, width, static_cast<std::uint32_t>(family) * 100u + static_cast<std::uint32_t>(i), i % 2)};
+    p.under = legsArt(0.0f, width, height, paletteOf(family), legSpacing(family));
+    p.underSorting = sorting::kGround - 1;
     out[static_cast<std::size_t>(i)] = pieceTemplate(std::move(p));
   }
   return out;
@@ -164,17 +167,19 @@ engine::TemplatePtr pipePiece(const char* kind, int variant, float width, bool r
   const float ground = g::kSurfaceY;
   const float runFrom = riserLeft ? 0.35f : 0.0f;
   const float runTo = riserRight ? width - 0.35f : width;
-  // Trestles under the run.
+  // Trestles and risers go down out of sight behind the ground: the piece may be laid over a gap.
+  ShapeBuilder legs;
+  const float deep = g::kArtBottom - 1.0f;
   for (float x = runFrom + 0.8f; x < runTo - 0.4f; x += dice.range(1.6f, 2.4f)) {
-    art::post(b, x - 0.25f, ground - 0.2f, top - 2.0f * art::kPipeRadius, 0.08f, p);
-    art::post(b, x + 0.25f, ground - 0.2f, top - 2.0f * art::kPipeRadius, 0.08f, p);
-    b.rect(0.6f, 0.07f, {x, top - 2.0f * art::kPipeRadius - 0.03f}, p.timberShade);
-    b.polygon({{x - 0.25f, ground + 0.1f}, {x - 0.2f, ground + 0.1f}, {x + 0.25f, top - 0.6f}, {x + 0.2f, top - 0.6f}},
-              p.timberShade);
+    art::post(legs, x - 0.25f, deep, top - 2.0f * art::kPipeRadius, 0.08f, p);
+    art::post(legs, x + 0.25f, deep, top - 2.0f * art::kPipeRadius, 0.08f, p);
+    legs.rect(0.6f, 0.07f, {x, top - 2.0f * art::kPipeRadius - 0.03f}, p.timberShade);
+    legs.polygon({{x - 0.25f, ground + 0.1f}, {x - 0.2f, ground + 0.1f}, {x + 0.25f, top - 0.6f}, {x + 0.2f, top - 0.6f}},
+                 p.timberShade);
   }
+  if (riserLeft) art::pipeRiser(legs, runFrom, deep, top, true, p);
+  if (riserRight) art::pipeRiser(legs, runTo, deep, top, false, p);
   art::pipeRun(b, runFrom, runTo - (riserRight ? 0.0f : g::kArtOverlap), top, p, dice);
-  if (riserLeft) art::pipeRiser(b, runFrom, ground - 0.3f, top, true, p);
-  if (riserRight) art::pipeRiser(b, runTo, ground - 0.3f, top, false, p);
   if (dice.chance(0.5f)) {
     // A valve wheel on the run.
     const float x = dice.range(runFrom + 0.6f, runTo - 0.6f);
@@ -184,6 +189,8 @@ engine::TemplatePtr pipePiece(const char* kind, int variant, float width, bool r
   }
   PiecePlan plan = basePlan(std::string("pipeline ") + kind + " " + std::to_string(variant), width, Family::Pipeline);
   plan.arts = {b.share()};
+  plan.under = legs.share();
+  plan.underSorting = sorting::kGround - 1;
   return pieceTemplate(std::move(plan));
 }
 
@@ -213,7 +220,9 @@ const FogWalkways& fogWalkways() {
     FogWalkways w;
     auto piece = [](const char* kind, int variant, float width, int flavour) {
       PiecePlan p = basePlan(std::string("fog walkway ") + kind + " " + std::to_string(variant), width, Family::Fog);
-      p.arts = {deckArt(Family::Fog, width, 0.0f, 400u + static_cast<std::uint32_t>(flavour * 10 + variant), flavour)};
+      p.arts = {deckArt(Family::Fog, width, 400u + static_cast<std::uint32_t>(flavour * 10 + variant), flavour)};
+      p.under = legsArt(0.0f, width, 0.0f, paletteOf(Family::Fog), legSpacing(Family::Fog));
+      p.underSorting = sorting::kGround - 1;
       return pieceTemplate(std::move(p));
     };
     for (int i = 0; i < 2; ++i) {

@@ -92,6 +92,7 @@ std::shared_ptr<const engine::Shape> paintGround(const PiecePlan& plan, Family f
   ShapeBuilder b;
   for (const Walk& w : plan.walks) {
     if (bridge) {
+      if (&w != &plan.walks.front()) break;  // a bridge's two ends are dressed once
       dress(b, family, 0.0f, 1.3f, w.top, p, dice);
       dress(b, family, plan.width - 1.3f, plan.width, w.top, p, dice);
     } else {
@@ -100,14 +101,13 @@ std::shared_ptr<const engine::Shape> paintGround(const PiecePlan& plan, Family f
     }
   }
   // One depth under the whole piece: platforms taper into it and must not show the sky below.
-  if (!plan.gaps.empty()) art::gapDepth(b, family, 0.0f, plan.width, p);
+  if (!plan.gaps.empty() && !plan.underOnZeroLine) art::gapDepth(b, family, 0.0f, plan.width, p);
   if (bridge) {
     const Gap& chasm = plan.gaps.front();
     art::groundBody(b, family, 0.0f, chasm.from, g::kSurfaceY, p, dice);
-    art::groundBody(b, family, chasm.to, plan.width + g::kArtOverlap, g::kSurfaceY, p, dice);
+    art::groundBody(b, family, chasm.to, plan.width + g::kGroundRunOn, g::kSurfaceY, p, dice);
     art::cliffFace(b, family, chasm.from, g::kSurfaceY, true, p, dice);
     art::cliffFace(b, family, chasm.to, g::kSurfaceY, false, p, dice);
-    art::bridgeDeck(b, family, chasm.from - 0.3f, chasm.to + 0.3f, g::kSurfaceY, p);
     return b.share();
   }
   for (const Walk& w : plan.walks) {
@@ -116,10 +116,16 @@ std::shared_ptr<const engine::Shape> paintGround(const PiecePlan& plan, Family f
       continue;
     }
     const bool runsOn = w.to >= plan.width - 0.01f;
-    art::groundBody(b, family, w.from, runsOn ? w.to + g::kArtOverlap : w.to, w.top, p, dice);
+    art::groundBody(b, family, w.from, runsOn ? w.to + g::kGroundRunOn : w.to, w.top, p, dice);
     if (w.from > 0.01f) art::cliffFace(b, family, w.from, w.top, false, p, dice);
     if (w.to < plan.width - 0.01f) art::cliffFace(b, family, w.to, w.top, true, p, dice);
   }
+  return b.share();
+}
+
+std::shared_ptr<const engine::Shape> paintChasm(const PiecePlan& plan, Family family) {
+  ShapeBuilder b;
+  art::gapDepth(b, family, 0.0f, plan.width, paletteOf(family));
   return b.share();
 }
 

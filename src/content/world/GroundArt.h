@@ -11,8 +11,12 @@
 
 namespace content::world {
 
-/// The artwork of a ground plan in `family`'s looks; `seed` varies the scenery.
+/// The artwork of a ground plan in `family`'s looks; `seed` varies the scenery. A plan whose
+/// chasm is drawn apart (paintChasm, on its under artwork) gets none here.
 std::shared_ptr<const engine::Shape> paintGround(const PiecePlan& plan, Family family, std::uint32_t seed,
                                                  bool bridge = false);
+/// The depth of a plan's gaps on its own: for pieces laid off the zero line, whose chasm must
+/// stay on it.
+std::shared_ptr<const engine::Shape> paintChasm(const PiecePlan& plan, Family family);
 
 }  // namespace content::world

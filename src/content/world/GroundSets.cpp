@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/world/BridgePlanks.h"
 #include "content/world/GroundArt.h"
 #include "content/world/PieceKit.h"
 #include "content/world/WorldGeometry.h"
@@ -25,6 +26,17 @@ std::string pieceName(Family family, const char* kind, int variant) {
   return std::string(familyName(family)) + " " + kind + " " + std::to_string(variant);
 }
 
+GroundDressing& dressing() {
+  static GroundDressing hook;
+  return hook;
+}
+
+void dressAs(PiecePlan& p, GroundRole role) {
+  p.dress = [role, width = p.width](engine::GameObject& root) {
+    if (const GroundDressing& hook = dressing()) hook(root, role, width);
+  };
+}
+
 PiecePlan plan(std::string name, float width) {
   PiecePlan p;
   p.name = std::move(name);
@@ -43,6 +55,7 @@ engine::TemplatePtr finish(PiecePlan p, Family family, int kind, int variant, in
 engine::TemplatePtr plainPiece(Family family, int variant, float width, int variants) {
   PiecePlan p = plan(pieceName(family, "ground", variant), width);
   p.walks = {{0.0f, width, g::kSurfaceY}};
+  dressAs(p, GroundRole::Plain);
   return finish(std::move(p), family, 0, variant, variants);
 }
 
@@ -52,6 +65,7 @@ engine::TemplatePtr cliffStart(Family family, int variant, float width, float ga
   p.walks = {{0.0f, width - gap, g::kSurfaceY}};
   p.gaps = {{width - gap, width}};
   p.cliff = true;
+  dressAs(p, GroundRole::CliffStart);
   return finish(std::move(p), family, 1, variant);
 }
 
@@ -62,6 +76,11 @@ engine::TemplatePtr cliffConnect(Family family, int variant, float gapLeft, floa
   p.walks = {{gapLeft, gapLeft + platform, g::kSurfaceY}};
   p.gaps = {{0.0f, gapLeft}, {gapLeft + platform, width}};
   p.cliff = true;
+  // The mountain-style sequencer lays these off the zero line: the chasm stays on it, drawn
+  // behind the platform's pillar.
+  p.underOnZeroLine = true;
+  p.under = paintChasm(p, family);
+  p.underSorting = sorting::kGround - 1;
   return finish(std::move(p), family, 2, variant, variants);
 }
 
@@ -78,8 +97,9 @@ engine::TemplatePtr cliffEnd(Family family, int variant, float width, float gap)
 engine::TemplatePtr bridge(Family family) {
   constexpr float width = 7.0f;
   PiecePlan p = plan(pieceName(family, "bridge", 0), width);
-  p.walks = {{0.0f, width, g::kSurfaceY}};
+  p.walks = {{0.0f, 1.1f, g::kSurfaceY}, {5.9f, width, g::kSurfaceY}};
   p.gaps = {{1.4f, 5.6f}};
+  p.dress = plankDeck(family, 1.1f, 5.9f);
   return finish(std::move(p), family, 4, 0, 3, true);
 }
 
@@ -102,6 +122,8 @@ GroundSet build(Family family) {
 }
 
 }  // namespace
+
+void setGroundDressing(GroundDressing hook) { dressing() = std::move(hook); }
 
 const GroundSet& groundSet(Family family) {
   static std::map<Family, GroundSet> sets;

@@ -50,6 +50,12 @@ struct PiecePlan {
   int sorting = 0;
   /// Optional artwork in front of the character, on a child.
   std::shared_ptr<const engine::Shape> front;
+  /// Optional artwork behind the ground, on a child: the legs of a raised piece, which reach
+  /// down out of sight, so over ground they stand in it and over a gap they go down into it.
+  std::shared_ptr<const engine::Shape> under;
+  int underSorting = -1;
+  /// The under artwork stays on the zero line whatever height the piece is laid at.
+  bool underOnZeroLine = false;
   /// Optional extra dressing of each copy (a base's obstacle placer, a soloContentRemover...).
   std::function<void(engine::GameObject&)> dress;
 };

@@ -115,7 +115,7 @@ void groundBody(ShapeBuilder& b, Family family, float x0, float x1, float top, c
 }
 
 void gapDepth(ShapeBuilder& b, Family family, float x0, float x1, const Palette& p) {
-  x1 += g::kArtOverlap;
+  x1 += g::kGroundRunOn;
   if (family == Family::Swamp) {
     // Black water with a lighter skin and a few floating leaves.
     gradientBand(b, x0, x1, g::kArtBottom, g::kSurfaceY - 0.45f, p.abyss, p.water);

@@ -27,11 +27,24 @@ inline constexpr float kMarkerInset = 0.25f;
 inline constexpr float kSlowStreamInset = 2.6f;
 /// Art of a piece runs this far past its right edge, under the next piece's start.
 inline constexpr float kArtOverlap = 0.12f;
+/// A ground piece's walkable ground, its art and a gap's kill sensor at its right end run this
+/// far on under the next piece. The spawner lays the next piece in the first frame its line is
+/// clear, so on a slow frame the piece starts well past the marker's end: at 20 frames a second
+/// and 15.2 units a second (125 miles with a speed run) up to 0.76 past it, 0.51 past this
+/// piece's edge. Every piece that follows ground starts with ground itself, and every piece that
+/// follows a gap starts with a gap, so what runs on under it never changes its shape.
+inline constexpr float kGroundRunOn = 0.8f;
 
 /// A raised base's walkable top, local to its piece (laid at heights 0 to 1 above the zero
 /// line, its top then sits 1.3 to 2.3 above the ground), and its slab thickness.
 inline constexpr float kBaseTop = -1.0f;
 inline constexpr float kBaseThickness = 0.34f;
+/// The pass-through zone under a base (local to the piece): its bottom lies below the ground
+/// line at every base height (0 to 1), its top this far under the slab's top, and it starts a
+/// runner's width left of the slab.
+inline constexpr float kPassThroughBottom = kSurfaceY - 1.0f;
+inline constexpr float kPassThroughBelowTop = 0.03f;
+inline constexpr float kPassThroughLead = 0.35f;
 
 /// The riders (spawners, builders, probes) keep this far beyond the view's right edge; their
 /// probe lines run between these heights, whatever the camera's height.

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "game/hud/GameUIController.h"
 #include "game/run/charVelocityController.h"
 #include "game/run/charscript.h"
 #include "game/run/mainfile.h"
@@ -63,8 +66,23 @@ void WorldTestPilot::update() {
   engine::Rigidbody* body = charscript::Body();
   if (!runner || !body) return;
   const std::int64_t frame = engine::Time::frameCount();
+  if (engine::Input::touchCount() > 0) handedOver_ = true;
   if (!runner->enabled()) {
-    if (diedAt_ < 0) diedAt_ = frame;
+    if (diedAt_ < 0) {
+      diedAt_ = frame;
+      const mainfile* controller = mainfile::MainFile.get();
+      const float distance = controller ? controller->distance : 0.0f;
+      // The scene has no HUD: the pilot counts the life for the run report itself.
+      RunEndTally& tally = GameUIController::tally;
+      const float life = distance - (lifeFrom_ < 0.0f ? distance : lifeFrom_);
+      ++tally.deaths;
+      tally.milesBanked += life;
+      tally.bestSceneMiles = std::max(tally.bestSceneMiles, life);
+      const engine::Vec2 at = runner->transform().position();
+      engine::Log::debug("pilot: the run ended at x " + std::to_string(at.x) + " y " + std::to_string(at.y) + " health " +
+                         std::to_string(runner->health));
+      lifeFrom_ = distance;
+    }
     if (frame - diedAt_ >= kFramesBeforeRevive) {
       revive(*runner);
       diedAt_ = -1;
@@ -72,6 +90,11 @@ void WorldTestPilot::update() {
     return;
   }
   if (runner->health < kRefillBelow) runner->generatehealth();
+  if (lifeFrom_ < 0.0f) {
+    const mainfile* controller = mainfile::MainFile.get();
+    lifeFrom_ = controller ? controller->distance : 0.0f;
+  }
+  if (handedOver_) return;
   const engine::Vec2 at = runner->transform().position();
   const engine::Vec2 velocity = body->velocity();
   if (charscript::grounded) {

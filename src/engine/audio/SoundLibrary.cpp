@@ -16,6 +16,7 @@ struct Registry {
   Registry() {
     for (auto& r : effectRecipes()) recipes.push_back(std::move(r));
     for (auto& r : musicRecipes()) recipes.push_back(std::move(r));
+    for (auto& r : hazardRecipes()) recipes.push_back(std::move(r));
   }
   SoundRecipe* find(std::string_view name) {
     auto it = std::find_if(recipes.begin(), recipes.end(), [&](auto& r) { return r.name == name; });

@@ -45,6 +45,10 @@ inline constexpr const char* kMenuMusic = "menumusic";    ///< calmer menu loop
 inline constexpr const char* kAmbienceWind = "wind";      ///< ambience loops
 inline constexpr const char* kAmbienceBirds = "birds";
 inline constexpr const char* kAmbienceRain = "rain";
+inline constexpr const char* kWhoosh = "whoosh";          ///< air hazard rushing past, loop
+inline constexpr const char* kChop = "chop";              ///< wood cutter's axe strokes, loop
+inline constexpr const char* kRainSteady = "rainsteady";  ///< rain object's first layer, loop
+inline constexpr const char* kRainHeavy = "rainheavy";    ///< rain object's second layer, loop
 }  // namespace sounds
 
 class SoundLibrary {
@@ -67,5 +71,6 @@ class SoundLibrary {
 /// The ready-made recipes (effects, music and ambience).
 std::vector<SoundRecipe> effectRecipes();
 std::vector<SoundRecipe> musicRecipes();
+std::vector<SoundRecipe> hazardRecipes();
 
 }  // namespace engine

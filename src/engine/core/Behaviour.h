@@ -2,6 +2,7 @@
 // A component with the game's callbacks. The engine calls them in the order written beside the
 // frame loop (Engine.cpp); contact and visibility callbacks come from the physics and rendering
 // services. Routines are owned by the behaviour that started them.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,13 @@ class Behaviour : public Component {
   void stopAllRoutines();
   /// Number of routines of this behaviour still running.
   int runningRoutines() const;
+
+  /// Calls `call` once, `delay` seconds of game time from now (a delayed invocation). It is a
+  /// routine of this behaviour, so it ends with it.
+  RoutineId invoke(std::function<void()> call, float delay);
+  /// Calls `call` `delay` seconds of game time from now and then every `period` seconds, until
+  /// this behaviour is removed or its object deactivated (a repeating timed call).
+  RoutineId invokeRepeating(std::function<void()> call, float delay, float period);
 
   bool hasStarted() const { return started_; }
 

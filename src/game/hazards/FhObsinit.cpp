@@ -46,11 +46,13 @@ void FhObsinit::start() {
 
 void FhObsinit::whenDue() {
   if (reportsClear(pipescript) && reportsClear(pipescript2)) {
-    placeChosen();
+    // Over a cliff it waits, due, until firm ground comes.
+    if (footingClear()) placeChosen();
     return;
   }
   // A base lies ahead: it gets the next obstacle, and the ground gets one only now and then.
   scndbase = true;
+  if (!footingClear()) return;
   if (std::fmod(distance, 2.0f) < 0.8f && !obj.empty())
     placeGround(chooseIndexBelow(6));
   else

@@ -10,7 +10,8 @@ void FogObsInit::start() {
 }
 
 void FogObsInit::whenDue() {
-  if (firstobs) placeChosen();
+  // Over a cliff nothing is placed; the grant below still goes to the next base.
+  if (firstobs && footingClear()) placeChosen();
   if (!scndbase) {
     scndbase = true;
     restartWait();

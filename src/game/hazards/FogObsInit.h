@@ -1,5 +1,6 @@
 #pragma once
-// The ground obstacle spawner of the fog levels. It has no probes: the fog base builder
+// The ground obstacle spawner of the fog levels. It has no base or cliff probe (only the footing
+// check every spawner may carry, see ObstacleSpawner): the fog base builder
 // (Fog2ndInit) tells it through `firstobs` when ground obstacles may come, and each time it is
 // due it grants one obstacle to the next raised base (consumed by Fog2ndObsInit).
 #include "engine/core/Object.h"

@@ -37,6 +37,14 @@ void ObstacleSpawner::beginSpacing() {
   tempdistance = 1.0f;
   arlength = static_cast<int>(obj.size());
   arlength2 = static_cast<int>(obj2.size());
+  footing.reset();
+  for (std::size_t i = 0; i < gameObject().childCount(); ++i)
+    if (engine::GameObject& child = gameObject().child(i); child.name() == "footing") footing.reset(child.getComponent<cliffcheck>());
+}
+
+bool ObstacleSpawner::footingClear() const {
+  const cliffcheck* probe = footing.get();
+  return !probe || probe->check();
 }
 
 void ObstacleSpawner::placeGround(int index) {

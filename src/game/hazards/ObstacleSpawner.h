@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "game/world/cliffcheck.h"
 
 class ObstacleSpawner : public engine::Behaviour {
  public:
@@ -34,6 +35,11 @@ class ObstacleSpawner : public engine::Behaviour {
   /// Lengths of obj and obj2, taken when the spawner starts.
   int arlength = 0;
   int arlength2 = 0;
+  /// The footing check of a spawner whose family lays cliffs but whose spawner has no cliff
+  /// probe of its own (fog, pipeline): a cliff probe on the child named "footing", taken when
+  /// the spawner starts. Where it reports a cliff the spawner waits, as the cliff spawners do,
+  /// so no obstacle hangs over a gap. Without one the ground is taken as firm.
+  engine::Ref<cliffcheck> footing;
 
   /// The spacing counter (process-wide for most members).
   virtual float& counter() = 0;
@@ -52,8 +58,10 @@ class ObstacleSpawner : public engine::Behaviour {
   void fixedUpdate() override;
   void update() override;
 
-  /// `distance1` at the current x, `tempdistance` 1, the array lengths.
+  /// `distance1` at the current x, `tempdistance` 1, the array lengths, the footing check.
   void beginSpacing();
+  /// True unless the footing check reports a cliff under the spawner.
+  bool footingClear() const;
   /// A copy of obj[index] on the zero line below the spawner: the common placement.
   void placeGround(int index);
   /// Index of the next ground template: 0..31 modulo arlength, never `last`.

@@ -1,6 +1,5 @@
 #include "game/hud/GameUIController.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/hazards/bonusscript.h"
@@ -75,6 +74,8 @@ void GameUIController::start() {
 
   startRoutine(slotRoutine());
   startRoutine(musicRoutine());
+  // A level entered with carried points shows them from its first frame.
+  refreshTexts();
 }
 
 void GameUIController::applySettingsIndicators() {
@@ -160,12 +161,5 @@ void GameUIController::setSwipeReader(engine::GameObject* holder, bool on) {
 }
 
 // The screens built on the HUD -----------------------------------------------------------------
-
-void GameUIController::savemescreen(bool save) {
-  if (HudHooks::deathSequence)
-    HudHooks::deathSequence(*this, save);
-  else
-    engine::Log::debug("the run ended: no death sequence in this scene");
-}
 
 void GameUIController::onApplicationQuit() { DataSaver::saveData(playerinfo::data); }

@@ -4,11 +4,12 @@
 // distance texts and the level-progress bar, the two bonus timers that pace the bonus
 // formations, the level-passed sequence up to the level-complete panel, and the back key.
 //
-// The revive flow is reached through HudHooks; the brightness slider through BrightnessControl.
+// The brightness slider is reached through BrightnessControl.
 //
 // Its sources: GameUIController.cpp (start and the frame), GameUIControllerSlots.cpp (boosts,
-// points), GameUIControllerHealth.cpp (health, obstacle hits) and GameUIControllerPause.cpp
-// (pause, the in-run settings, the back key, the run music, focus loss).
+// points), GameUIControllerHealth.cpp (health, obstacle hits), GameUIControllerPause.cpp (pause,
+// the in-run settings, the back key, the run music, focus loss), GameUIControllerDeath.cpp (the
+// death sequence and the revive) and GameUIControllerTransitions.cpp (leaving the scene).
 #include <array>
 #include <memory>
 #include <stack>
@@ -28,10 +29,24 @@
 #include "game/hud/BrightnessControl.h"
 #include "game/hud/UiSprite.h"
 #include "game/run/RunHud.h"
+#include "game/state/VideoOptionPrompt.h"
 #include "game/run/mainfile.h"
 #include "game/state/power.h"
 
-class GameUIController : public RunHud {
+/// Deaths, revives and scene changes of the run HUD since the application started.
+struct RunEndTally {
+  int deaths = 0;
+  int revives = 0;
+  int livesSpent = 0;
+  int levelsPassed = 0;
+  /// Points the end-of-run panels added to the record.
+  float pointsCredited = 0.0f;
+  /// Miles run in the level scenes already left, and the most in one of them.
+  float milesBanked = 0.0f;
+  float bestSceneMiles = 0.0f;
+};
+
+class GameUIController : public RunHud, public VideoOptionPrompt {
  public:
   // Scene-supplied, in declared order (those of the revive and loading screens are read by the
   // revive flow) ---------------------------------------------------------------------------------
@@ -119,8 +134,30 @@ class GameUIController : public RunHud {
   void obshitoccured() override;
 
   // The run's other screens ----------------------------------------------------------------------
-  /// The character died: starts the death sequence and revive offer (HudHooks::deathSequence).
+
+  // Death and revive (GameUIControllerDeath.cpp) -------------------------------------------------
+  /// The character died: the fade with its particles, then the revive window (time stands
+  /// still). A call while a sequence or a revive offer is under way does nothing.
   void savemescreen(bool save) override;
+  /// The revive window's use-lives button: revives when the lives cover the price.
+  void usex3option();
+  /// Shows the watch-video prompt when `x` lives do not cover the next revive, else hides it;
+  /// the lives shown follow the record (a video may have credited some).
+  void useVideooption(int x) override;
+  /// Lives the next revive costs: 2, then 4, 6, ... within one level scene.
+  int reviveCost() const { return chance * 2; }
+
+  // Leaving the scene (GameUIControllerTransitions.cpp) --------------------------------------------
+  /// The end-of-run buttons: each saves the record and loads a scene behind the loading overlay;
+  /// next level at the end of the last level hands the scene over to the closing climax instead.
+  void restart();
+  void mainMenu();
+  void nextLevel();
+  /// The scene load under way, if any.
+  const engine::SceneLoad* sceneLoad() const { return op.get(); }
+
+  /// What the run's end has come to since the application started (the run report).
+  static inline RunEndTally tally;
 
   // Read by tests and the autoplay report -----------------------------------------------------
   const power& slots() const { return Power; }
@@ -158,6 +195,18 @@ class GameUIController : public RunHud {
   void setTrigger(const engine::Ref<engine::Text>& widget, const char* trigger);
   void setSwipeReader(engine::GameObject* holder, bool on);
   engine::AudioSource* runMusic() const;
+
+  // Death, revive and scene loads.
+  engine::Routine SavemeEnum();
+  void spawnDeathParticle(engine::GameObject& character);
+  void showReviveMenu();
+  engine::Routine performusex3();
+  void showLifeAsker(bool show);
+  void setHazardContacts(bool on);
+  void clickSound();
+  void startLoad(int sceneIndex);
+  engine::Routine LoadFunction(int i);
+  void bankSceneMiles();
 
   engine::Ref<engine::Animator> healthAnimator;
   power Power;
@@ -201,9 +250,6 @@ class GameUIController : public RunHud {
   void vibrationcheck();
   /// The share and link buttons: 0 and 1 the maker's pages, 2 share, 3 the store page.
   void socialButton(int p);
-  /// The pause screen's restart and main-menu buttons: the run-end operations.
-  void pauseRestart();
-  void pauseMainMenu();
 
  protected:
   void onApplicationFocus(bool hasFocus) override;
@@ -212,7 +258,6 @@ class GameUIController : public RunHud {
  private:
   /// Whether a run is under way that a pause may stop (time running, no revive window).
   bool mayPause() const;
-  void buttonClick();
   void setSilencedHazards(bool silenced);
   /// Hides what the settings navigation showed and shows again what it hid, so the next pause
   /// opens on the pause panel.

@@ -14,7 +14,7 @@
 void GameUIController::pause() {
   // A dying player cannot pause.
   if (reviveWindow && reviveWindow->activeInHierarchy()) return;
-  buttonClick();
+  clickSound();
   setSilencedHazards(true);
   engine::Time::setTimeScale(0.0f);
   // The music plays out its current pass, then stands silent.
@@ -24,7 +24,7 @@ void GameUIController::pause() {
 }
 
 void GameUIController::pauseBack() {
-  buttonClick();
+  clickSound();
   setSilencedHazards(false);
   engine::Time::setTimeScale(1.0f);
   if (engine::AudioSource* source = runMusic()) {
@@ -68,7 +68,7 @@ void GameUIController::readBackKey() {
 // The settings navigation ---------------------------------------------------------------------------
 
 void GameUIController::settingsFrom(engine::GameObject* from) {
-  buttonClick();
+  clickSound();
   if (!from) return;
   from->setActive(false);
   parent.emplace(from);
@@ -85,7 +85,7 @@ void GameUIController::settingsBack(engine::GameObject* from) {
     engine::Log::error("settingsBack with no panel to return to: the scene wires a back button without settingsFrom");
     return;
   }
-  buttonClick();
+  clickSound();
   if (from) from->setActive(false);
   engine::Ref<engine::GameObject> back = parent.top();
   parent.pop();
@@ -109,7 +109,7 @@ void GameUIController::unwindSettings() {
 
 void GameUIController::sound(int val) {
   // The click follows the sound-effects setting as it was before the change.
-  buttonClick();
+  clickSound();
   if (val == 0) {
     playerinfo::data.music = !playerinfo::data.music;
     if (music) music->setActive(playerinfo::data.music);
@@ -128,7 +128,7 @@ void GameUIController::sound(int val) {
 }
 
 void GameUIController::vibrationcheck() {
-  buttonClick();
+  clickSound();
   playerinfo::data.vibration = !playerinfo::data.vibration;
   if (vibration) vibration->setActive(playerinfo::data.vibration);
 }
@@ -147,31 +147,7 @@ void GameUIController::socialButton(int p) {
   if (HudHooks::socialButton) HudHooks::socialButton(p);
 }
 
-// Until the run-end operations are on this branch, the two buttons leave the paused run the plain
-// way: the record is saved and the scene loads at once (no tip, no progress bar).
-void GameUIController::pauseRestart() {
-  buttonClick();
-  DataSaver::saveData(playerinfo::data);
-  engine::Time::setTimeScale(1.0f);
-  engine().loadScene(playerinfo::data.level + 1);
-}
-
-void GameUIController::pauseMainMenu() {
-  buttonClick();
-  DataSaver::saveData(playerinfo::data);
-  engine::Time::setTimeScale(1.0f);
-  // Scene 0 is the main menu.
-  if (engine().scenes().byIndex(0))
-    engine().loadScene(0);
-  else
-    engine().loadScene(playerinfo::data.level + 1);
-}
-
 // Helpers -------------------------------------------------------------------------------------------
-
-void GameUIController::buttonClick() {
-  if (playerinfo* info = playerinfo::PlayerInfo()) info->ButtonPlay();
-}
 
 void GameUIController::setSilencedHazards(bool silenced) {
   if (HudHooks::silenceHazards) HudHooks::silenceHazards(silenced);

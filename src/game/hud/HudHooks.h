@@ -1,16 +1,13 @@
 #pragma once
 // What the run HUD asks of parts of the game that are built on top of it or beside it. Each
-// hook is filled by the part that provides it (the revive flow, the store's stock panel, the
-// hazards' sounds, the device services); while a hook is empty its call does nothing,
-// so a scene without that part still runs.
+// hook is filled by the part that provides it (the store's stock panel, the hazards' sounds,
+// the device services); while a hook is empty its call does nothing, so a scene without that
+// part still runs.
 #include <functional>
 
 class GameUIController;
 
 struct HudHooks {
-  /// The character died: the death sequence and the revive offer. `save` is the character's
-  /// report of how it died (in place, or through the ground).
-  static inline std::function<void(GameUIController&, bool save)> deathSequence;
   /// The in-run stock panel shows boost kind `no` (0..6) again after a unit was used.
   static inline std::function<void(int no)> stockPanelCheck;
   /// Silences (true) or frees (false) the sounds of the air hazards and wood cutters.
@@ -20,7 +17,6 @@ struct HudHooks {
   static inline std::function<void(int p)> socialButton;
   /// Empties every hook (tests).
   static void clear() {
-    deathSequence = nullptr;
     stockPanelCheck = nullptr;
     silenceHazards = nullptr;
     socialButton = nullptr;

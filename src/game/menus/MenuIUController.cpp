@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/BrightnessControl.h"
 #include "game/menus/MenuHooks.h"
-#include "game/menus/rainDelaySet.h"
+#include "game/hazards/rainDelaySet.h"
 #include "game/state/DataSaver.h"
 #include "game/state/NumberText.h"
 #include "game/state/playerinfo.h"

@@ -97,9 +97,12 @@ void charscript::probeGround() {
   hit = found ? *found : engine::RaycastHit{};
   if (!hit) {
     grounded = false;
+    awaitingLiftOff_ = false;
     return;
   }
-  drained = true;  // touching ground re-arms obstacle damage
+  // Touching ground again re-arms obstacle damage; not the ground the runner was hit on, which
+  // the hurt hop has not left yet: the second circle would find the obstacle once more.
+  if (!awaitingLiftOff_) drained = true;
   if (body && body->velocity().y >= kRisingSpeed) return;
   grounded = true;
   standOn(hit.collider->layer());
@@ -131,11 +134,22 @@ void charscript::zeroVerticalVelocity() {
   body->setVelocity({v.x, 0.0f});
 }
 
+void charscript::takeOff() {
+  zeroVerticalVelocity();
+  // Kinematic and back drops every force still pending (a second jump command of this frame, a
+  // dive, the landing lift), so a jump sets the take-off speed and nothing adds to it.
+  body->setKinematic(true);
+  body->setKinematic(false);
+}
+
+bool charscript::timeStandsStill() { return engine::Time::timeScale() == 0.0f; }
+
 void charscript::charJump() {
-  if (isOnHurtAnim || !body) return;
+  // While time stands still (a panel) a command would only pile up forces for the resume.
+  if (isOnHurtAnim || !body || timeStandsStill()) return;
   if (grounded) {
     if (animator) animator->setTrigger("jump");
-    zeroVerticalVelocity();
+    takeOff();
     engine::Log::debug("CHAR_JUMP SWIPE " + general(body->velocity().y));
     if (jumpojump && scndbase) {
       body->addForce(kBoostedJumpForce);
@@ -146,13 +160,14 @@ void charscript::charJump() {
     sndjump = true;
   } else if (sndjump && health > kSecondJumpHealth) {
     if (animator) animator->setTrigger("jump");
-    zeroVerticalVelocity();
+    takeOff();
     body->addForce(kSecondJumpForce);
     sndjump = false;
   }
 }
 
 void charscript::charSlide() {
+  if (timeStandsStill()) return;
   if (grounded) {
     if (slide) {
       slide2 = true;
@@ -175,6 +190,7 @@ void charscript::resetCharacter() {
   transform().setPosition({transform().position().x, defaultPos});
   if (body) body->setVelocity({0.0f, 0.0f});
   if (collider) collider->setTrigger(false);
+  awaitingLiftOff_ = false;
 }
 
 // Health, contacts and death ------------------------------------------------------------------
@@ -210,6 +226,7 @@ void charscript::hitObstacle() {
   grounded = false;
   obshitedSound();
   drained = false;
+  awaitingLiftOff_ = true;
   health -= kObstacleDamage;
   playerinfo::obstaclehit += 1.0f;
   if (GameUI) GameUI->obshitoccured();

@@ -137,6 +137,12 @@ class charscript : public engine::Behaviour {
   void zeroVerticalVelocity();
   void playSound(int role);
 
+  /// A hit has disarmed damage and the hurt hop has not yet lifted the feet off the ground:
+  /// until the probe misses once, touching ground does not re-arm damage.
+  bool awaitingLiftOff_ = false;
+  /// Zeroes the vertical speed and drops pending forces: what every jump starts with.
+  void takeOff();
+  static bool timeStandsStill();
   int groundLayer_ = -1;
   int secondBaseLayer_ = -1;
   int powerupsLayer_ = -1;

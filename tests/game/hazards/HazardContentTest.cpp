@@ -27,6 +27,7 @@
 #include "game/hazards/faninit1big.h"
 #include "game/hazards/pipelineOBSinit.h"
 #include "game/hazards/powerupinit.h"
+#include "game/hazards/obsfallscript.h"
 #include "game/world/cliffcheck.h"
 #include "game/world/pipecheck.h"
 
@@ -76,12 +77,13 @@ TEST_F(HazardContentTest, ObstacleIsSolidOnNineteenAndHurtsOnObstaclesFromTheGro
     bool hurts = false;
     for (auto* c : copy->getComponentsInChildren<engine::Collider>()) {
       if (!c->isTrigger() || c->layer() != layer::kObstacles) continue;
+      if (copy->getComponent<obsfallscript>()) continue;
       hurts = true;
       const engine::Rect r = c->bounds();
       EXPECT_NEAR(r.y, kGroundTop, 0.02f);  // stands on the ground below the zero line
       EXPECT_LT(r.height, 1.6f);            // a grounded jump clears it
     }
-    EXPECT_TRUE(hurts);
+    EXPECT_TRUE(hurts || copy->getComponent<obsfallscript>()) << "a falling obstacle hangs at the top of the view";
   }
 }
 
@@ -157,13 +159,42 @@ TEST_F(HazardContentTest, FormationsHoldDarkDotsWithTheirPickupAndFillWhenDue) {
   EXPECT_EQ(engine::findObject("bonusFormationNormal"), nullptr);  // its flag was down
 }
 
+// The streamed world carries the formations: the normal one in plain ground, the large one
+// where a cliff starts. Each fills in on the first piece laid after its bonus flag went up and
+// lowers the flag; pieces laid meanwhile lose their formation.
+TEST_F(HazardContentTest, GroundPiecesCarryTheFormationsThatFillWhenTheirBonusIsDue) {
+  installBaseDressing();
+  const auto& set = content::world::groundSet(content::world::Family::Mountain);
+  auto dotsLit = [](engine::GameObject& piece, const char* formation) {
+    for (std::size_t i = 0; i < piece.childCount(); ++i) {
+      engine::GameObject& f = piece.child(i);
+      if (f.name() != formation || f.isMarkedForDestroy()) continue;
+      int lit = 0;
+      for (std::size_t d = 0; d < f.childCount(); ++d) lit += f.child(d).name().rfind("dot", 0) == 0 && f.child(d).activeSelf();
+      return lit;
+    }
+    return -1;  // no formation (any more)
+  };
+  bonusscriptnormal::timeData = true;
+  bonusscript::timeData = true;
+  engine::GameObject& plain = engine.instantiate(set.ordinary, {0.0f, 0.0f});
+  engine::GameObject& cliff = engine.instantiate(set.cliff1[2], {20.0f, 0.0f});
+  engine::GameObject& later = engine.instantiate(set.ordinary, {40.0f, 0.0f});
+  frames(1);
+  EXPECT_GE(dotsLit(plain, "bonusFormationNormal"), 3);
+  EXPECT_EQ(dotsLit(cliff, "bonusFormation"), 20);
+  EXPECT_EQ(dotsLit(later, "bonusFormationNormal"), -1) << "one formation per bonus period";
+  EXPECT_FALSE(bonusscriptnormal::timeData);
+  EXPECT_FALSE(bonusscript::timeData);
+}
+
 TEST_F(HazardContentTest, MountedSpawnersCarryTheirProbesAndTemplates) {
   engine::GameObject& camera = object("Main Camera");
   struct Case {
     Family family;
     std::size_t probes;
   };
-  for (Case c : {Case{Family::Pipeline, 2}, Case{Family::Cliff, 1}, Case{Family::Fog, 0}, Case{Family::Wood, 2},
+  for (Case c : {Case{Family::Pipeline, 3}, Case{Family::Cliff, 1}, Case{Family::Fog, 1}, Case{Family::Wood, 2},
                  Case{Family::Mountain, 1}}) {
     SCOPED_TRACE(familyName(c.family));
     engine::GameObject& s = mountObstacleSpawner(camera, c.family);
@@ -180,6 +211,10 @@ TEST_F(HazardContentTest, MountedSpawnersCarryTheirProbesAndTemplates) {
   EXPECT_NE(WDObInit::wdobinit->cliffscript.get(), nullptr);
   EXPECT_NE(WDObInit::wdobinit->basescript.get(), nullptr);
   EXPECT_NE(ClfObsInit::clfobsinit->cliffscript.get(), nullptr);
+  // The families without a cliff probe of their own get the footing check.
+  EXPECT_NE(FhObsinit::fhobsinit->footing.get(), nullptr);
+  EXPECT_NE(FogObsInit::fogobsinit->footing.get(), nullptr);
+  EXPECT_EQ(ClfObsInit::clfobsinit->footing.get(), nullptr);
 }
 
 TEST_F(HazardContentTest, CliffProbeOfAMountedSpawnerSeesAGapSensorNearItsFoot) {

@@ -254,6 +254,35 @@ TEST_F(ObstacleSpawnerTest, FogSpawnerPlacesOnlyWhileGroundObstaclesAreAllowed) 
   EXPECT_FLOAT_EQ(s.distance1, 0.0f);
 }
 
+// The fog and pipeline families lay cliffs but their spawners have no cliff probe: the footing
+// check keeps their obstacles off cliffs. Over a cliff they place nothing (the pipeline spawner
+// stays due, the fog one grants the next base as it does when ground obstacles are off); on
+// firm ground a due spawner places at once.
+TEST_F(ObstacleSpawnerTest, FogAndPipelineSpawnersWaitWhileTheirFootingIsOverACliff) {
+  for (bool fog : {true, false}) {
+    ObstacleSpawner& s = fog ? static_cast<ObstacleSpawner&>(spawner<FogObsInit>(8, {fog ? 0.0f : 50.0f, 0.0f}))
+                             : static_cast<ObstacleSpawner&>(spawner<FhObsinit>(6, {50.0f, 0.0f}));
+    const float x = s.transform().position().x;
+    engine::GameObject& footing = object("footing", &s.gameObject());
+    engine::GameObject& end = object("end", &footing);
+    end.transform().setLocalPosition({0.0f, -3.0f});
+    footing.addComponent<cliffcheck>().endI = engine::Ref<engine::GameObject>(end);
+    engine::GameObject& cliff = cover(content::layer::kCliffProbe, x);
+    const std::size_t before = clones().size();
+    frames(1);
+    s.counter() = 1.5f;
+    frames(3);
+    EXPECT_EQ(clones().size(), before) << (fog ? "fog" : "pipeline") << ": nothing over the cliff";
+    if (!fog) {
+      EXPECT_GT(s.counter(), 1.5f) << "the pipeline spawner waits, due";
+    }
+    engine::destroy(cliff);
+    frames(1);
+    s.counter() = 1.5f;
+    EXPECT_EQ(stepsUntilPlaced(2), 1) << (fog ? "fog" : "pipeline") << ": at once on firm ground";
+  }
+}
+
 TEST_F(ObstacleSpawnerTest, MountainSpawnerWaitsOverAGapWithItsOwnCounter) {
   auto& a = spawner<MtObsInit>(8);
   probe<cliffcheck>(a.gameObject());

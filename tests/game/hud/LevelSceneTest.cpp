@@ -6,9 +6,7 @@
 #include <filesystem>
 
 #include "content/Content.h"
-#include "content/levels/LevelRestart.h"
 #include "content/levels/LevelScenes.h"
-#include "content/levels/RunTally.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/CircleCollider.h"
@@ -16,6 +14,9 @@
 #include "game/hud/GameUIController.h"
 #include "game/hud/PWRcollectable.h"
 #include "game/hud/magnetArea.h"
+#include "game/menus/levelcompletedScript.h"
+#include "game/menus/reviveScreenScript.h"
+#include "game/menus/savemeanimscript.h"
 #include "game/menus/tutorScript.h"
 #include "game/run/charscript.h"
 #include "game/run/mainfile.h"
@@ -118,22 +119,104 @@ TEST_F(LevelScene, PickupsOfTheLevelCarryTheirBehaviour) {
   EXPECT_GT(withBehaviour, 0);
 }
 
-TEST_F(LevelScene, ADeathStartsTheLevelAgainAfterTheDeathAnimation) {
+TEST_F(LevelScene, ADeathFadesTheRunnerAndOffersTheReviveWhichPutsItBackOnItsFeet) {
   open();
   playerinfo::data.firstplay = false;
   engine::Time::setTimeScale(1.0f);
+  auto* hud = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->reviveWindow && hud->particlesDie && hud->fadeOverlay && hud->collectable && hud->lifetext);
   engine::Ref<engine::GameObject> first(engine.scene().find("CHARACTER"));
-  ASSERT_NE(charscript::script.get(), nullptr);
+  const int before = GameUIController::tally.deaths;
   charscript::script->health = 0.0f;
-  const int before = content::run_tally::deaths();
   frames(12);  // the next health check
-  EXPECT_EQ(content::run_tally::deaths(), before + 1);
-  frames(static_cast<int>(content::kRestartDelay * 60.0f) - 10);
-  EXPECT_TRUE(first) << "the death animation plays out first";
-  frames(30);
-  EXPECT_FALSE(first) << "a fresh level scene";
-  EXPECT_NE(engine.scene().find("CHARACTER"), nullptr);
-  EXPECT_EQ(content::run_tally::deaths(), before + 1);
+  EXPECT_EQ(GameUIController::tally.deaths, before + 1);
+  int sparks = 0;
+  for (engine::GameObject* root : engine.scene().rootObjects()) sparks += root->name() == "particlesDie(Clone)";
+  EXPECT_GT(sparks, 0) << "the fade sprays particles";
+  frames(60 + 150 + 10);  // the fade, then 2.5 s
+  ASSERT_TRUE(hud->reviveWindow->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_EQ(hud->lifetext->text(), "X2");
+  EXPECT_EQ(hud->collectable->text(), "5");
+
+  hud->usex3option();
+  frames(2);
+  EXPECT_TRUE(first) << "the same runner goes on";
+  EXPECT_FALSE(hud->reviveWindow->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(playerinfo::data.life, 3);
+  EXPECT_TRUE(charscript::script->enabled());
+  EXPECT_FALSE(charscript::script->shield) << "the shield protects the revived runner";
+}
+
+TEST_F(LevelScene, PassingLevelTwoWith211Point9PointsStartsLevelThreeWith211OnTheHud) {
+  engine.loadScene(content::levelSceneIndex(2));
+  frames(2);
+  playerinfo::data.firstplay = false;
+  auto* hud = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(hud, nullptr);
+  playerinfo::realpoint = 211.9f;
+  hud->nextLevel();
+  frames(3);
+  EXPECT_EQ(engine.scene().index(), content::levelSceneIndex(3));
+  EXPECT_EQ(playerinfo::realpoint, 211.0f);
+  EXPECT_EQ(playerinfo::carryforward, 211.0f);
+  auto* next = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->score->text(), "211") << "from the new scene's first frame";
+  EXPECT_EQ(mainfile::MainFile->level, 3);
+}
+
+TEST_F(LevelScene, EachEndOfRunPanelComesInOnRealTimeThenShowsItsButtonsAndCounts) {
+  open();
+  playerinfo::data.firstplay = false;
+  auto* hud = found("Canvas").getComponent<GameUIController>();
+  ASSERT_NE(hud, nullptr);
+  auto* revive = hud->reviveWindow->getComponent<reviveScreenScript>();
+  ASSERT_NE(revive, nullptr);
+  ASSERT_TRUE(revive->timeText && revive->savemescreen);
+  engine::GameObject& gameOver = *revive->savemescreen;
+  ASSERT_NE(gameOver.getComponent<savemeanimscript>(), nullptr);
+  ASSERT_NE(hud->levelcompleted->getComponent<levelcompletedScript>(), nullptr);
+
+  playerinfo::realpoint = 500.0f;
+  engine::Time::setTimeScale(0.0f);
+  for (engine::GameObject* panel : {hud->levelcompleted.get(), &gameOver, hud->reviveWindow.get()}) {
+    SCOPED_TRACE(panel->name());
+    engine::GameObject* buttons = panel->findChild("card")->findChild("buttons");
+    ASSERT_NE(buttons, nullptr);
+    panel->setActive(true);
+    frames(2);
+    EXPECT_FALSE(buttons->activeSelf()) << "not before the panel has come in";
+    frames(40);
+    EXPECT_TRUE(buttons->activeSelf());
+    EXPECT_EQ(panel->findChild("card")->transform().localScale().x, 1.0f);
+    frames(10);
+    if (auto* count = panel->getComponent<levelcompletedScript>()) {
+      EXPECT_NE(count->txt->text(), "0") << "the count-up has begun";
+    }
+    if (auto* count = panel->getComponent<savemeanimscript>()) {
+      EXPECT_NE(count->txt->text(), "0") << "the count-up has begun";
+    }
+    panel->setActive(false);
+  }
+}
+
+TEST_F(LevelScene, EveryLevelSceneIsRegisteredAndOpensWithItsEndOfRunPanels) {
+  for (int level = 0; level < content::kLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_NE(engine.scenes().byIndex(content::levelSceneIndex(level)), nullptr);
+    engine.loadScene(content::levelSceneIndex(level));
+    frames(2);
+    EXPECT_EQ(engine.scene().name(), "level-" + std::to_string(level));
+    ASSERT_NE(mainfile::MainFile.get(), nullptr);
+    EXPECT_EQ(mainfile::MainFile->level, level);
+    auto* hud = found("Canvas").getComponent<GameUIController>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->reviveWindow && hud->levelcompleted && hud->fadeOverlay && hud->particlesDie);
+    EXPECT_FALSE(hud->fadeOverlay->activeSelf());
+  }
 }
 
 }  // namespace

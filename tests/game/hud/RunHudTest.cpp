@@ -266,13 +266,16 @@ TEST_F(RunHud, APassedLevelPlacesOneBoardThenOpensThePanelWhenItIsReached) {
 }
 
 TEST_F(RunHud, DeathGoesToTheDeathSequence) {
+  const int before = GameUIController::tally.deaths;
   runScene();
-  std::vector<bool> deaths;
-  HudHooks::deathSequence = [&](GameUIController&, bool save) { deaths.push_back(save); };
   runner->health = 0.0f;
   framesUntilMultipleOf(11);
   frames(1);
-  EXPECT_EQ(deaths, std::vector<bool>{true});
+  // The sequence's first step has run: swipes off, hazards no longer touch the body.
+  EXPECT_EQ(GameUIController::tally.deaths, before + 1);
+  EXPECT_FALSE(ui->healthIndic->gameObject().getComponent<touchInputScript>()->enabled());
+  EXPECT_FALSE(engine::Physics::layersCollide(0, 19));
+  EXPECT_FALSE(engine::Physics::layersCollide(0, 22));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(MenuTest, TipsAreDrawnFromTheWholeTable) {
 
 TEST_F(MenuTest, ASceneThatIsNotBuiltIsNotLoadedAndTheMenuStaysUsable) {
   openMenu();
-  loader().loadlevel(content::levelSceneIndex(6));
+  loader().loadlevel(content::levelSceneIndex(8));  // past the last level: no such scene
   EXPECT_FALSE(loader().loading());
   EXPECT_FALSE(loader().fadeOverlay->gameObject().activeSelf());
   frames(3);

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/BrightnessControl.h"
 #include "game/menus/MenuHooks.h"
-#include "game/menus/rainDelaySet.h"
+#include "game/hazards/rainDelaySet.h"
 #include "game/state/DataSaver.h"
 #include "game/state/playerinfo.h"
 
@@ -162,7 +162,7 @@ TEST_F(MenuTest, TurningMusicOffAndOnStartsASecondAmbientRoutineButNothingPlaysT
   openMenu();
   seconds(11.0);
   EXPECT_EQ(timesPlayed("menumusic"), 1);
-  EXPECT_EQ(timesPlayed("rain"), 1);
+  EXPECT_EQ(timesPlayed("rainsteady"), 1);
   auto sources = found("menuController").getComponents<engine::AudioSource>();
   engine::GameObject& rain = *menu().rain;
   menu().sound(0);
@@ -175,8 +175,8 @@ TEST_F(MenuTest, TurningMusicOffAndOnStartsASecondAmbientRoutineButNothingPlaysT
   for (auto* source : rain.getComponents<engine::AudioSource>()) EXPECT_FLOAT_EQ(source->volume(), 0.4f);
   seconds(11.0);
   EXPECT_EQ(timesPlayed("menumusic"), 1);
-  EXPECT_EQ(timesPlayed("rain"), 1);
-  EXPECT_EQ(timesPlayed("wind"), 1);
+  EXPECT_EQ(timesPlayed("rainsteady"), 1);
+  EXPECT_EQ(timesPlayed("rainheavy"), 1);
 }
 
 TEST_F(MenuTest, WithMusicOffTheMenuStaysSilentUntilMusicIsTurnedOn) {
@@ -186,12 +186,12 @@ TEST_F(MenuTest, WithMusicOffTheMenuStaysSilentUntilMusicIsTurnedOn) {
   openMenu();
   seconds(11.0);
   EXPECT_EQ(timesPlayed("menumusic"), 0);
-  EXPECT_EQ(timesPlayed("rain"), 0);
+  EXPECT_EQ(timesPlayed("rainsteady"), 0);
   EXPECT_FALSE(menu().rain->getComponent<rainDelaySet>()->enabled());
   menu().sound(0);
   seconds(11.0);
   EXPECT_EQ(timesPlayed("menumusic"), 1);
-  EXPECT_EQ(timesPlayed("rain"), 1);
+  EXPECT_EQ(timesPlayed("rainsteady"), 1);
 }
 
 TEST_F(MenuTest, WithSoundEffectsOffNoControlClicksNotEvenTheOneThatTurnsThemOn) {

@@ -2,6 +2,7 @@
 
 #include "RunFixture.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
 
 namespace run_test {
 namespace {
@@ -116,6 +117,38 @@ TEST_F(CharacterMove, TwoJumpSwipesWithinThreeFramesAreBothGroundedJumps) {
   EXPECT_NEAR(verticalSpeedAfterStep(), oneJump, 0.05f) << "zeroed first, then the same jump again";
   EXPECT_TRUE(charscript::sndjump);
   EXPECT_TRUE(characterAnimator().isTriggerSet("jump"));
+}
+
+// A jump sets the take-off speed, whatever else is pending: a second command in the same frame
+// (two swipes, a dive and a jump) does not add its force to the first.
+TEST_F(CharacterMove, AJumpSetsTheTakeOffSpeedWhateverElseIsPending) {
+  const float takeOff = 14.6f - 0.02f * 4.3f * 9.81f;
+  const float secondJump = 11.0f - 0.02f * 4.3f * 9.81f;
+  standOn();
+  c->charJump();
+  c->charJump();
+  EXPECT_NEAR(verticalSpeedAfterStep(), takeOff, 0.05f) << "two jumps in one frame";
+  frames(12);
+  ASSERT_FALSE(charscript::grounded);
+  c->charSlide();  // a dive...
+  c->charJump();   // ...and the second jump in the same frame
+  EXPECT_NEAR(verticalSpeedAfterStep(), secondJump, 0.05f);
+}
+
+TEST_F(CharacterMove, CommandsWhileTimeStandsStillDoNothing) {
+  standOn();
+  engine::Time::setTimeScale(0.0f);
+  for (int i = 0; i < 3; ++i) {
+    c->charJump();
+    c->charSlide();
+    frames(5);
+  }
+  EXPECT_FALSE(characterAnimator().isTriggerSet("jump"));
+  EXPECT_FALSE(charscript::slide);
+  engine::Time::setTimeScale(1.0f);
+  EXPECT_NEAR(verticalSpeedAfterStep(), 0.0f, 0.3f) << "nothing piled up for the resume";
+  frames(30);
+  EXPECT_NEAR(characterObject().transform().position().y, kStandingY, 0.05f);
 }
 
 class SecondJump : public CharacterMove, public ::testing::WithParamInterface<std::pair<float, bool>> {};

@@ -202,6 +202,37 @@ TEST_F(CharacterTemplate, DuringTheHurtStateJumpsAreRefusedAndSlidesStillWork) {
   EXPECT_FALSE(charscript::isOnHurtAnim);
 }
 
+// Taking off from the run and being hit keep the standing circles (a smaller first circle would
+// sink the runner while hurt); a jump or a hit that cuts a slide short frees the slide.
+TEST_F(CharacterTemplate, TakeOffAndHurtKeepTheStandingCirclesAndFreeASlideTheyCutShort) {
+  place();
+  c->charJump();
+  ASSERT_TRUE(until("takeoff", 3));
+  EXPECT_FLOAT_EQ(radius1(), 0.32f);
+  ASSERT_TRUE(until("run", 120));
+  sensor("rock", {characterBody().position().x + 0.8f, kStandingY}, {0.3f, 0.4f}, content::layer::kObstacles);
+  ASSERT_TRUE(until("hurt", 30));
+  for (int i = 0; i < 20 && state() == "hurt"; ++i) {
+    EXPECT_FLOAT_EQ(radius1(), 0.32f);
+    frames(1);
+  }
+  ASSERT_TRUE(until("run", 120));
+  for (bool byJump : {true, false}) {
+    c->charSlide();
+    ASSERT_TRUE(until("sliding", 20));
+    if (byJump) {
+      c->charJump();
+    } else {
+      sensor("log", {characterBody().position().x + 0.6f, kStandingY - 0.1f}, {0.3f, 0.3f}, content::layer::kObstacles);
+    }
+    frames(4);
+    EXPECT_FALSE(charscript::slide) << (byJump ? "jump" : "hit");
+    ASSERT_TRUE(until("run", 150));
+    EXPECT_FLOAT_EQ(radius1(), 0.32f);
+    EXPECT_FLOAT_EQ(radius2(), 0.32f);
+  }
+}
+
 TEST_F(CharacterTemplate, DeathHoldsCommandsBackAndTheReviveStartsClean) {
   place();
   c->health = 0.0f;

@@ -10,6 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/run/mainfile.h"
 #include "game/world/WorldFixture.h"
 
 namespace {
@@ -31,13 +32,13 @@ class StreamingRunTest : public world_test::WorldTest {
   float cameraX() { return engine::findObject("Main Camera")->transform().position().x; }
 
   /// Every point under the view has ground or a gap's kill sensor below it.
-  int holesUnderTheView() {
+  int holesUnderTheView(float every = 0.2f) {
     auto& physics = engine::Physics::current();
     const engine::LayerMask ground = engine::LayerMask::of(layer::kGround);
     const engine::LayerMask gap = engine::LayerMask::of(layer::kCliffDetect);
     const float half = 5.0f * 16.0f / 9.0f;
     int holes = 0;
-    for (float x = cameraX() - half; x < cameraX() + half; x += 0.2f)
+    for (float x = cameraX() - half; x < cameraX() + half; x += every)
       if (!physics.linecast({x, 0.0f}, {x, -3.2f}, ground) && !physics.linecast({x, -4.0f}, {x, -5.5f}, gap)) ++holes;
     return holes;
   }
@@ -69,6 +70,24 @@ TEST_F(StreamingRunTest, MountainGroundStreamsWithoutHolesOrLeaks) {
   EXPECT_LT(late, early + 40) << "no pieces pile up behind the view";
   EXPECT_LT(live(layer::kGroundStream), 16) << "ground pieces alive at the end";
   EXPECT_GT(live(layer::kSecondBase), 0) << "raised bases after the first 10 s";
+}
+
+// The ground spawner lays the next piece in the first frame its line is clear: on a slow frame
+// at a high speed that is well past the last piece's marker. The ground of each piece runs on
+// far enough under the next one that no seam and no hole without a kill sensor opens, from 20
+// to 240 frames a second, up to the last miles of the run.
+TEST_F(StreamingRunTest, NoSeamAndNoUnguardedHoleAtAnyFrameRateUpToTheLastMiles) {
+  for (int fps : {20, 30, 60, 240})
+    for (float miles : {0.0f, 125.0f}) {
+      open("world-mountain-drive");
+      mainfile::MainFile->distance = miles;
+      int holes = 0;
+      for (int f = 0; f < fps * 25; ++f) {
+        frames(1, 1.0 / fps);
+        if (f % (fps / 4) == 0) holes += holesUnderTheView(0.05f);
+      }
+      EXPECT_EQ(holes, 0) << fps << " frames a second at " << miles << " miles";
+    }
 }
 
 TEST_F(StreamingRunTest, WoodStreamsEveryRowAndKeepsItFlat) {

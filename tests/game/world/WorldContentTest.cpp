@@ -7,11 +7,13 @@
 
 #include "content/Layers.h"
 #include "content/world/BaseSets.h"
+#include "content/world/FairWorld.h"
 #include "content/world/GroundSets.h"
 #include "content/world/SceneryStreams.h"
 #include "content/world/WorldFamily.h"
 #include "content/world/WorldGeometry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/world/groundScriptSwamp.h"
 #include "game/world/groundscript.h"
 #include "game/world/groundscriptWood.h"
@@ -112,7 +114,7 @@ class WorldContentTest : public world_test::WorldTest {
       for (const auto& b : starters) {
         const Anatomy before = inspect(a), after = inspect(b);
         const float widest = gapRight(before, widthOf(before)) + gapLeft(after);
-        EXPECT_LE(widest, 3.0f) << what << ": " << a->name() << " then " << b->name();
+        EXPECT_LE(widest, content::world::fair::kWidestGap + 1e-4f) << what << ": " << a->name() << " then " << b->name();
         EXPECT_GE(widest - g::kMarkerInset, 1.5f) << what << ": " << a->name() << " then " << b->name();
       }
   }
@@ -227,6 +229,24 @@ TEST_F(WorldContentTest, SceneryStreamsAndTheClosingSetUseTheirSlotsLayers) {
     const Anatomy a = inspect(t);
     const float overlap = a.walks.back().to - a.marker.to;
     EXPECT_GT(overlap, 11.4f * 0.2f) << t->name();
+  }
+}
+
+// The sequencer lays a mountain connecting piece 0.4 below to 0.55 above the zero line; its chasm
+// stays at the ground line, so no dark fill rises above its neighbours' ground or opens below it.
+TEST_F(WorldContentTest, AConnectingPieceLaidOffTheLineKeepsItsChasmAtTheGroundLine) {
+  for (float height : {-0.4f, 0.55f}) {
+    engine::GameObject& piece = engine.instantiate(content::world::groundSet(Family::Mountain).cliffcon[3], {0.0f, height});
+    frames(1);
+    engine::GameObject* chasm = nullptr;
+    for (std::size_t i = 0; i < piece.childCount(); ++i)
+      if (piece.child(i).name() == "under") chasm = &piece.child(i);
+    ASSERT_NE(chasm, nullptr) << "the chasm is drawn apart from the piece";
+    const engine::Rect bounds = chasm->getComponent<engine::SpriteRenderer>()->worldBounds();
+    EXPECT_NEAR(bounds.yMax(), g::kSurfaceY + 0.05f, 0.02f) << "laid at " << height;
+    EXPECT_LE(bounds.y, -5.0f) << "down past the view's bottom edge";
+    engine::destroy(piece);
+    frames(1);
   }
 }
 
