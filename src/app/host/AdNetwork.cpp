@@ -27,6 +27,9 @@ AdNetwork::AdNetwork(engine::Engine& engine, const Options& options) : engine_(e
   engine.system<ads::SimulatedAdScreen>().use(provider_);
 }
 
+int AdNetwork::requests() const { return provider_->requests(); }
+int AdNetwork::filled() const { return provider_->filled(); }
+
 AdNetwork::~AdNetwork() {
   if (auto* screen = engine_.findSystem<ads::SimulatedAdScreen>()) screen->use(nullptr);
   provider_->shutDown();

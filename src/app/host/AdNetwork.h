@@ -26,6 +26,10 @@ class AdNetwork {
   AdNetwork(const AdNetwork&) = delete;
   AdNetwork& operator=(const AdNetwork&) = delete;
 
+  /// Requests the network had so far, and how many it filled.
+  int requests() const;
+  int filled() const;
+
   /// The settings the run uses: the file's, with the command line's mode and the host's clock.
   static ads::AdSettings settingsFor(const Options& options);
 

@@ -196,12 +196,12 @@ void addVideoOffer(GameObject& row, GameUIController& hud) {
   GameObject& offer = box(row, "videoOffer", {0.5f, 0.5f}, {210, 0}, kWideButtonSize);
   animateOnRealTime(offer, panel_animations::invitePulse());
   button(
-      offer, "button", 0, "", colours::health,
+      offer, "watchvideo", 0, "", colours::health,
       [] {
         if (playerinfo* info = playerinfo::PlayerInfo()) info->showVideo();
       },
       kWideButtonSize);
-  GameObject& face = *offer.findChild("button");
+  GameObject& face = *offer.findChild("watchvideo");
   GameObject& caption = box(face, "watch", {0.5f, 0.5f}, {0, 0}, {360, 60});
   label(caption, "WATCH VIDEO  +2", 34, colours::cardSolid, TextAlign::Center, true);
 
