@@ -19,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/state/NumberText.h"
 
 namespace content {
 namespace {
@@ -285,7 +286,7 @@ void brightnessRow(GameObject& panel, float y) {
   slider.setTargetGraphic(handle.getComponent<Image>());
   slider.setValueWithoutNotify(0.6f);
   slider.onValueChanged.addListener([text = engine::Ref<Text>(percentText)](float v) {
-    if (text) text->setText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %");
+    if (text) text->setText(NumberText::percent(v));
   });
 }
 

@@ -75,6 +75,8 @@ class DesktopHost {
   int probeFrames_ = 0;
   double probeSeconds_ = 0.0;
   int exitCode_ = 0;
+  double startupMs_ = 0.0;   ///< process start to the end of the first frame
+  double frameMsMax_ = 0.0;  ///< the longest later frame, pacing left out
   std::string driverName_ = "unknown renderer";
 };
 

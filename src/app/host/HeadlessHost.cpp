@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "app/host/QuitSignals.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessClock.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "platform/RecordingDeviceServices.h"
@@ -54,8 +56,15 @@ int HeadlessHost::run(engine::Engine& engine) {
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
+    const auto frameStart = std::chrono::steady_clock::now();
     engine.frame(kFrameSeconds);
     camera.look(engine);
+    if (i == 0) {
+      report_.startupMs = engine::millisecondsSinceProcessStart();
+    } else {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+      report_.frameMsMax = std::max(report_.frameMsMax, ms);
+    }
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
@@ -134,6 +143,8 @@ std::string HeadlessHost::reportJson() const {
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;
+  j["startup_ms"] = std::round(report_.startupMs * 10.0) / 10.0;
+  j["frame_ms_max"] = std::round(report_.frameMsMax * 100.0) / 100.0;
   return j.dump();
 }
 

@@ -25,6 +25,9 @@ struct RunReport {
   std::string scene;
   /// The camera moved less than one unit in five seconds of game time at some point.
   bool stuck = false;
+  /// Process start to the end of the first frame, and the longest later frame (wall time).
+  double startupMs = 0.0;
+  double frameMsMax = 0.0;
   /// Swipes and taps of the autoplay player, when it played.
   bool autoplayed = false;
   int autoplayJumps = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/hud/GlyphKit.h"
 #include "content/hud/HudPalette.h"
 
 namespace content::hud_icons {
@@ -10,45 +11,9 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using Polygon = std::vector<Vec2>;
 namespace colours = content::palette::hud;
 
-UiSprite glyph(Color color, std::vector<Polygon> parts) {
-  UiSprite s;
-  s.shape = engine::ImageShape::Polygon;
-  s.polygons = std::move(parts);
-  s.color = color;
-  return s;
-}
-
-/// A circle of `r` around `c` as a convex polygon.
-Polygon disc(Vec2 c, float r, int segments = 20) {
-  Polygon p;
-  for (int i = 0; i < segments; ++i) {
-    const float a = 2.0f * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
-    p.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-  }
-  return p;
-}
-
-/// A straight stroke of width `w` from `a` to `b`.
-Polygon stroke(Vec2 a, Vec2 b, float w) {
-  const Vec2 d = (b - a).normalized();
-  const Vec2 n{-d.y * w * 0.5f, d.x * w * 0.5f};
-  return {a - n, b - n, b + n, a + n};
-}
-
-/// A ring between radii `r0` and `r1` from `from` to `to` degrees, as convex quads.
-void arc(std::vector<Polygon>& out, Vec2 c, float r0, float r1, float from, float to, int pieces) {
-  for (int i = 0; i < pieces; ++i) {
-    const float a0 = (from + (to - from) * static_cast<float>(i) / static_cast<float>(pieces)) * engine::kDegToRad;
-    const float a1 = (from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(pieces)) * engine::kDegToRad;
-    out.push_back({{c.x + r0 * std::cos(a0), c.y + r0 * std::sin(a0)},
-                   {c.x + r1 * std::cos(a0), c.y + r1 * std::sin(a0)},
-                   {c.x + r1 * std::cos(a1), c.y + r1 * std::sin(a1)},
-                   {c.x + r0 * std::cos(a1), c.y + r0 * std::sin(a1)}});
-  }
-}
+using namespace glyph_kit;
 
 UiSprite shield() {
   return glyph(colours::boosts::shield,

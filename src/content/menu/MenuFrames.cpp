@@ -4,7 +4,9 @@
 #include "content/menu/MenuIcons.h"
 #include "content/menu/MenuPalette.h"
 #include "content/menu/MenuPanels.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/state/NumberText.h"
 #include "game/menus/MenuIUController.h"
 
 namespace content::menu {
@@ -53,6 +55,35 @@ engine::Button& iconButton(GameObject& parent, const std::string& name, Vec2 anc
   const float fontSize = std::min(size.y * 0.4f, room / (0.7f * static_cast<float>(std::max<std::size_t>(caption.size(), 1))));
   label(text, caption, fontSize, dark ? colours::cardSolid : colours::ink, engine::TextAlign::Center, true);
   return button;
+}
+
+engine::Slider& brightnessSlider(GameObject& host, GameObject& track, engine::Text& percentText, float handleSize,
+                                 bool dotted) {
+  GameObject& fillArea = filler(track, "fillArea");
+  GameObject& fill = filler(fillArea, "fill");
+  rounded(fill, colours::accentDeep, track.getComponent<engine::RectTransform>()->size().y / 2.0f).setRaycastTarget(false);
+  GameObject& handleArea = filler(track, "handleArea");
+  GameObject& handle = box(handleArea, "handle", {0, 0.5f}, {0, 0}, {handleSize, handleSize});
+  handle.getComponent<engine::RectTransform>()->setPivot({0.5f, 0.5f});
+  engine::Image& knob = handle.addComponent<engine::Image>(colours::ink);
+  knob.setShape(engine::ImageShape::Circle);
+  if (dotted) {
+    GameObject& dot = filler(handle, "dot", handleSize * 0.27f);
+    dot.addComponent<engine::Image>(colours::accent).setShape(engine::ImageShape::Circle);
+    dot.getComponent<engine::Image>()->setRaycastTarget(false);
+  } else {
+    knob.setRaycastTarget(false);
+  }
+
+  auto& slider = host.addComponent<engine::Slider>();
+  slider.setFillRect(fill.getComponent<engine::RectTransform>());
+  slider.setHandleRect(handle.getComponent<engine::RectTransform>());
+  slider.setTargetGraphic(&knob);
+  slider.setValueWithoutNotify(1.0f);
+  slider.onValueChanged.addListener([text = engine::Ref<engine::Text>(&percentText)](float v) {
+    if (text) text->setText(NumberText::percent(v));
+  });
+  return slider;
 }
 
 }  // namespace content::menu

@@ -1,10 +1,13 @@
 #include "content/hud/HudWidgets.h"
+#include "content/menu/MenuAnimations.h"
 #include "content/menu/MenuIcons.h"
 #include "content/menu/MenuPalette.h"
 #include "content/menu/MenuPanels.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/MenuIUController.h"
+#include "game/menus/ScoreTextEnlarge.h"
 #include "game/menus/menuslide.h"
 #include "game/menus/scenesloader.h"
 
@@ -32,6 +35,8 @@ void addHighScore(GameObject& root, MenuIUController& menu) {
   rounded(display, colours::card, 42);
   GameObject& value = box(display, "value", {1, 0.5f}, {-34, 0}, {220, 70});
   label(value, "0", 48, colours::accent, TextAlign::Right, true);
+  value.addComponent<ScoreTextEnlarge>();
+  value.addComponent<engine::Animator>(menu_animations::scorePulse(48));
   GameObject& caption = box(display, "caption", {0, 0.5f}, {100, 0}, {140, 60});
   label(caption, "BEST", 36, colours::muted, TextAlign::Left, true);
   GameObject& star = box(display, "star", {0, 0.5f}, {30, 0}, {56, 56});
@@ -67,23 +72,7 @@ void addFirstBrightness(GameObject& root, MenuIUController& menu) {
 
   GameObject& track = box(panel, "track", {0.5f, 0}, {0, 26}, {460, 20});
   rounded(track, colours::track, 10).setRaycastTarget(false);
-  GameObject& fillArea = filler(track, "fillArea");
-  GameObject& fill = filler(fillArea, "fill");
-  rounded(fill, colours::accentDeep, 10).setRaycastTarget(false);
-  GameObject& handleArea = filler(track, "handleArea");
-  GameObject& handle = box(handleArea, "handle", {0, 0.5f}, {0, 0}, {44, 44});
-  handle.getComponent<engine::RectTransform>()->setPivot({0.5f, 0.5f});
-  handle.addComponent<engine::Image>(colours::ink).setShape(engine::ImageShape::Circle);
-  handle.getComponent<engine::Image>()->setRaycastTarget(false);
-
-  auto& slider = panel.addComponent<engine::Slider>();
-  slider.setFillRect(fill.getComponent<engine::RectTransform>());
-  slider.setHandleRect(handle.getComponent<engine::RectTransform>());
-  slider.setTargetGraphic(handle.getComponent<engine::Image>());
-  slider.setValueWithoutNotify(1.0f);
-  slider.onValueChanged.addListener([text = engine::Ref<engine::Text>(&percentText)](float v) {
-    if (text) text->setText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %");
-  });
+  auto& slider = brightnessSlider(panel, track, percentText, 44, false);
   menu.brightnessSlider2.reset(&slider);
   menu.brightnessValueText2.reset(&percentText);
 }

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/hud/UiSprite.h"
 
 class MenuIUController;
@@ -36,6 +38,12 @@ void buildLoadingOverlay(engine::GameObject& root, scenesloader& loader);
 /// Returns the sub-panel's root (hidden); `body` receives the card's area below the title.
 engine::GameObject& subPanel(engine::GameObject& root, const std::string& name, const std::string& title,
                              MenuIUController& menu, engine::Vec2 size, engine::GameObject** body);
+
+/// A brightness slider carried by `host` (the widget that takes the drag) and drawn on `track`:
+/// fill, round handle of `handleSize` (with an accent dot when `dotted`), starting at 1 and
+/// writing its value into `percentText`.
+engine::Slider& brightnessSlider(engine::GameObject& host, engine::GameObject& track, engine::Text& percentText,
+                                 float handleSize, bool dotted);
 
 /// A rounded button with a glyph and a caption.
 engine::Button& iconButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,

@@ -28,7 +28,7 @@ GameObject& toggleRow(GameObject& body, const std::string& name, Vec2 at, const 
   GameObject& mark = box(row, "icon", {0, 0.5f}, {26, 0}, {58, 58});
   icon(mark, glyph);
   GameObject& text = box(row, "caption", {0, 0.5f}, {106, 0}, {290, 60});
-  label(text, caption, caption.size() > 10 ? 30.0f : 36.0f, colours::ink, TextAlign::Left, true).setRaycastTarget(false);
+  label(text, caption, caption.size() > 10 ? 27.0f : 36.0f, colours::ink, TextAlign::Left, true).setRaycastTarget(false);
 
   GameObject& track = box(row, "switch", {1, 0.5f}, {-26, 0}, {150, 64});
   rounded(track, colours::off, 32).setRaycastTarget(false);
@@ -60,25 +60,7 @@ void brightnessRow(GameObject& body, MenuIUController& menu, Vec2 at) {
 
   GameObject& sliderObject = box(row, "slider", {0.5f, 0}, {0, 26}, {kRowWidth - 70, 26});
   rounded(sliderObject, colours::track, 13);
-  GameObject& fillArea = filler(sliderObject, "fillArea");
-  GameObject& fill = filler(fillArea, "fill");
-  rounded(fill, colours::accentDeep, 13).setRaycastTarget(false);
-  GameObject& handleArea = filler(sliderObject, "handleArea");
-  GameObject& handle = box(handleArea, "handle", {0, 0.5f}, {0, 0}, {52, 52});
-  handle.getComponent<engine::RectTransform>()->setPivot({0.5f, 0.5f});
-  handle.addComponent<engine::Image>(colours::ink).setShape(engine::ImageShape::Circle);
-  GameObject& dot = filler(handle, "dot", 14);
-  dot.addComponent<engine::Image>(colours::accent).setShape(engine::ImageShape::Circle);
-  dot.getComponent<engine::Image>()->setRaycastTarget(false);
-
-  auto& slider = sliderObject.addComponent<engine::Slider>();
-  slider.setFillRect(fill.getComponent<engine::RectTransform>());
-  slider.setHandleRect(handle.getComponent<engine::RectTransform>());
-  slider.setTargetGraphic(handle.getComponent<engine::Image>());
-  slider.setValueWithoutNotify(1.0f);
-  slider.onValueChanged.addListener([text = engine::Ref<engine::Text>(&percentText)](float v) {
-    if (text) text->setText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %");
-  });
+  auto& slider = brightnessSlider(sliderObject, sliderObject, percentText, 52, true);
   menu.brightnessSlider.reset(&slider);
   menu.brightnessValueText.reset(&percentText);
 }

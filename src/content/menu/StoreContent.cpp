@@ -84,8 +84,10 @@ engine::Text& price(GameObject& row) {
   return label(value, "", 32, colours::accent, TextAlign::Left, true);
 }
 
-engine::Button& buyButton(GameObject& row, const std::string& caption, std::function<void()> onClick) {
-  return pillButton(row, "buy", {1, 0.5f}, {-kButtonRight, 0}, {kButtonWidth, 62}, caption, std::move(onClick));
+/// The row's buy button, named after what it buys ("upgrade MAGNET", "buy MAGNET").
+engine::Button& buyButton(GameObject& row, const std::string& name, const std::string& caption,
+                          std::function<void()> onClick) {
+  return pillButton(row, name, {1, 0.5f}, {-kButtonRight, 0}, {kButtonWidth, 62}, caption, std::move(onClick));
 }
 
 void addDurationRow(GameObject& col, storepanelscript& store, int kind) {
@@ -111,7 +113,7 @@ void addDurationRow(GameObject& col, storepanelscript& store, int kind) {
   engine::Text& cost = price(row);
   store.durationText[k].reset(&cost.gameObject());
   engine::Ref<storepanelscript> ref(&store);
-  engine::Button& buy = buyButton(row, "UPGRADE", [ref, kind] {
+  engine::Button& buy = buyButton(row, std::string("upgrade ") + kNames[k], "UPGRADE", [ref, kind] {
     if (ref) ref->PwrDuration(kind);
   });
   if (auto* caption = buy.gameObject().getComponentInChildren<engine::Text>(true)) caption->setFontSize(24);
@@ -134,7 +136,7 @@ void addStockRow(GameObject& col, storepanelscript& store, int kind) {
 
   store.stockVal[k].reset(&price(row));
   engine::Ref<storepanelscript> ref(&store);
-  buyButton(row, "BUY", [ref, kind] {
+  buyButton(row, std::string("buy ") + kNames[k], "BUY", [ref, kind] {
     if (ref) ref->PwrStock(kind);
   });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/state/NumberText.h"
 #include "platform/DeviceServices.h"
 #include "platform/KeyValueStore.h"
 
@@ -68,7 +69,7 @@ void BrightnessController::brightnessValueChangeCheck() {
 }
 
 std::string BrightnessController::percentText(float value) {
-  return std::to_string(static_cast<long>(std::lround(value * 100.0f))) + " %";
+  return NumberText::percent(value);
 }
 
 void BrightnessController::setTextPercent(float value) {

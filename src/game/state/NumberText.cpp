@@ -22,4 +22,6 @@ std::string twoDecimals(float value) {
 
 std::string miles(float value) { return twoDecimals(value) + " MILES"; }
 
+std::string percent(float share) { return std::to_string(std::lround(share * 100.0f)) + " %"; }
+
 }  // namespace NumberText

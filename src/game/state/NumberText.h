@@ -14,5 +14,7 @@ std::string general(float value);
 std::string twoDecimals(float value);
 /// A distance in miles as the panels write it: "12.50 MILES".
 std::string miles(float value);
+/// A share of 0..1 as a whole percentage: 0.6 is "60 %".
+std::string percent(float share);
 
 }  // namespace NumberText

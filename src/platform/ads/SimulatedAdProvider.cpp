@@ -28,19 +28,23 @@ class SimulatedBanner final : public BannerView {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
+/// Asks the network to fill an advertisement and tells the answer through its two events.
+void requestFill(Provider& provider, const std::shared_ptr<int>& life, bool& isLoaded, AdEvent<>& loaded,
+                 AdEvent<std::string>& failedToLoad) {
+  provider.request(life, [&isLoaded, &loaded, &failedToLoad](const Provider::Answer& answer) {
+    isLoaded = answer.filled;
+    if (answer.filled)
+      loaded.raise();
+    else
+      failedToLoad.raise(answer.message);
+  });
+}
+
 class SimulatedInterstitial final : public InterstitialAd {
  public:
   explicit SimulatedInterstitial(Provider& provider) : provider_(provider) {}
 
-  void load(const AdRequest&) override {
-    provider_.request(life_, [this](const Provider::Answer& answer) {
-      loaded_ = answer.filled;
-      if (answer.filled)
-        loaded.raise();
-      else
-        failedToLoad.raise(answer.message);
-    });
-  }
+  void load(const AdRequest&) override { requestFill(provider_, life_, loaded_, loaded, failedToLoad); }
   void show() override {
     if (!loaded_) return;
     loaded_ = false;
@@ -59,13 +63,7 @@ class SimulatedVideo final : public RewardedVideo {
   explicit SimulatedVideo(Provider& provider) : provider_(provider) {}
 
   void load(const AdRequest&, const std::string&) override {
-    provider_.request(life_, [this](const Provider::Answer& answer) {
-      loaded_ = answer.filled;
-      if (answer.filled)
-        loaded.raise();
-      else
-        failedToLoad.raise(answer.message);
-    });
+    requestFill(provider_, life_, loaded_, loaded, failedToLoad);
   }
   void show() override {
     if (!loaded_) return;

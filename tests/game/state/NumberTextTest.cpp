@@ -23,6 +23,8 @@ TEST(NumberText, DistancesWithTwoDecimals) {
   EXPECT_EQ(NumberText::twoDecimals(37.5f), "37.50");
   EXPECT_EQ(NumberText::twoDecimals(0.0f), "0.00");
   EXPECT_EQ(NumberText::miles(12.5f), "12.50 MILES");
+  EXPECT_EQ(NumberText::percent(0.6f), "60 %");
+  EXPECT_EQ(NumberText::percent(0.0f), "0 %");
 }
 
 }  // namespace
