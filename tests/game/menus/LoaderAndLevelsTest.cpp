@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/levellocker.h"
 #include "game/menus/levelless.h"
+#include "platform/AtomicFileWriter.h"
 #include "game/menus/levelmore.h"
 #include "game/run/mainfile.h"
 #include "game/state/DataSaver.h"
@@ -41,6 +42,7 @@ TEST_F(MenuTest, PlaySavesFirstEvenWhenNothingChangedAndOpensTheLevel) {
   openMenu();
   std::filesystem::remove(*DataSaver::savePath());
   tap("play");
+  platform::AtomicFileWriter::shared().flush();  // the save is written on the writer thread
   EXPECT_TRUE(std::filesystem::exists(*DataSaver::savePath()));
   EXPECT_EQ(engine.scene().name(), "level-0");
 }
