@@ -73,11 +73,9 @@ void playerinfo::bannerAdShow(BannerContext bannerContext, bool bottomLeft) {
 }
 
 void playerinfo::removebanner() {
-  try {
-    bannerView1.reset();
-  } catch (const std::exception&) {
-    // An SDK that fails to take its banner down leaves nothing for the game to do.
-  }
+  // Destroying takes the banner down; a binding keeps its SDK's errors there to itself (a
+  // destructor does not throw), so a failure leaves nothing for the game to do.
+  bannerView1.reset();
 }
 
 // The interstitial ----------------------------------------------------------------------------
@@ -91,6 +89,7 @@ void playerinfo::intestrialAdShow() {
     interstitialHandlers_.push_back(interstitial1->loaded.attach([this] {
       if (showad && interstitial1) interstitial1->show();
     }));
+    // A failed load shows nothing and tells the player nothing.
     interstitialHandlers_.push_back(interstitial1->failedToLoad.attach([](const std::string&) {}));
     interstitial1->load(ads::AdRequest::plain());
   } catch (const std::exception& e) {
@@ -105,6 +104,7 @@ void playerinfo::attachVideoHandlers() {
   videoHandlers_.push_back(rVideo->loaded.attach([this] { videoLoaded(); }));
   videoHandlers_.push_back(rVideo->failedToLoad.attach([this](const std::string&) { videoFailed(); }));
   videoHandlers_.push_back(rVideo->rewarded.attach([this](const ads::AdReward&) { videoRewarded(); }));
+  // The revive window's status line follows the close; nothing to do here.
   videoHandlers_.push_back(rVideo->closed.attach([] {}));
 }
 
