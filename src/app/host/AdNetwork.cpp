@@ -2,12 +2,16 @@
 
 #include <random>
 
+#include "app/host/DeviceOverlays.h"
 #include "engine/core/Engine.h"
 #include "game/state/playerinfo.h"
 #include "platform/ads/SimulatedAdProvider.h"
 #include "platform/ads/SimulatedAdScreen.h"
 
 namespace app {
+
+// The window's brightness dims the advertisements too, as it dims the rest of the window.
+static_assert(DeviceOverlays::kOverlayOrder > ads::SimulatedAdScreen::kOverlayOrder);
 
 ads::AdSettings AdNetwork::settingsFor(const Options& options) {
   ads::AdSettings settings = ads::AdSettings::load();
