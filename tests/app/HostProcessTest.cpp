@@ -306,18 +306,17 @@ TEST_F(HostProcessTest, TheTerminalClosingSavesAsAQuitDoes) {
 // folder (each run loads what the last one saved), until 20 minutes of game time have passed.
 // The short variant plays two short runs.
 TEST_F(HostProcessTest, LongSoakPlaysFromLevelZeroForTwentyMinutesOfGameTime) {
-  // One run on one data folder, through deaths, revives and level changes.
-  const int seconds = testing_support::longOrShort(1200, 300);
+  // One run on one data folder, through deaths, revives and level changes: forty minutes of game
+  // time in the release pass, twenty under the sanitizers (about three minutes of one core there).
+  const int seconds = testing_support::longOrShort(2400, 1200);
   Outcome o = run("--headless --level 0 --autoplay --seconds " + std::to_string(seconds) + " --seed 11");
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << o.err;
   const auto report = nlohmann::json::parse(o.out);
   EXPECT_EQ(report["frames"], seconds * 60);
   EXPECT_FALSE(report["stuck"].get<bool>());
-  if (!testing_support::shortRuns()) {
-    EXPECT_GE(report["levels_passed"].get<double>(), 2.0) << "the soak crosses level changes";
-    EXPECT_GE(report["deaths"].get<double>() + report["revives"].get<double>(), 1.0) << "and deaths";
-  }
+  EXPECT_GE(report["levels_passed"].get<double>(), 2.0) << "the soak crosses level changes";
+  EXPECT_GE(report["deaths"].get<double>() + report["revives"].get<double>(), 1.0) << "and deaths";
   EXPECT_EQ(run("--save-info '" + saveFile().string() + "'").exitCode, 0) << "the run leaves a readable save";
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/Log.h"
 
@@ -79,8 +80,15 @@ MixerAudioDevice::~MixerAudioDevice() {
 
 std::vector<std::uint8_t> MixerAudioDevice::convert(const AudioClip& clip) const {
   SDL_AudioCVT cvt;
-  int needed = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, AudioClip::kSampleRate, format_,
-                                 static_cast<Uint8>(outputChannels_), frequency_);
+  int needed = 0;
+  {
+    // SDL picks its converters on the first build, unguarded: the worker and the main thread
+    // must not build at the same time.
+    static std::mutex building;
+    std::lock_guard lock(building);
+    needed = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, AudioClip::kSampleRate, format_,
+                               static_cast<Uint8>(outputChannels_), frequency_);
+  }
   if (needed < 0) {
     Log::error(std::string("audio: cannot convert '") + clip.name() + "': " + SDL_GetError());
     return {};

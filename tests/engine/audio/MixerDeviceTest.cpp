@@ -76,7 +76,8 @@ TEST_F(MixerDeviceTest, MixerPlaysLoopsAndLetsAnUnloopedVoiceEndAtItsPass) {
   ASSERT_STREQ(audio.deviceName(), "SDL_mixer");
 
   GameObject& o = object("hud");
-  auto& blip = o.addComponent<AudioSource>(clipOf("blip", 0.05f));
+  // Long enough that a busy machine cannot let it play out between the two lines below.
+  auto& blip = o.addComponent<AudioSource>(clipOf("blip", 0.4f));
   blip.play();
   EXPECT_TRUE(blip.isPlaying());
   EXPECT_TRUE(runUntil([&] { return !blip.isPlaying(); })) << "a one-shot ends by itself";

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/menus/levellocker.h"
 #include "game/menus/levelless.h"
-#include "platform/AtomicFileWriter.h"
 #include "game/menus/levelmore.h"
 #include "game/run/mainfile.h"
 #include "game/state/DataSaver.h"
@@ -40,9 +39,10 @@ class LoadingWatch final : public engine::System {
 
 TEST_F(MenuTest, PlaySavesFirstEvenWhenNothingChangedAndOpensTheLevel) {
   openMenu();
+  DataSaver::finishWrites();
   std::filesystem::remove(*DataSaver::savePath());
   tap("play");
-  platform::AtomicFileWriter::shared().flush();  // the save is written on the writer thread
+  DataSaver::finishWrites();  // saves are written on the writer thread
   EXPECT_TRUE(std::filesystem::exists(*DataSaver::savePath()));
   EXPECT_EQ(engine.scene().name(), "level-0");
 }
