@@ -1,6 +1,7 @@
 #include "content/menu/MenuScene.h"
 
 #include "content/Layers.h"
+#include "content/PlayerInfoObject.h"
 #include "content/hud/HudWidgets.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuShowcase.h"
@@ -22,16 +23,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Scene;
-
-/// Loads the record when the scene is created: the first object, so its awake runs first.
-void addPlayerInfo(Scene& scene) {
-  GameObject& holder = scene.createObject("playerinfo");
-  auto& click = holder.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kClick), 0.8f);
-  auto& info = holder.addComponent<playerinfo>();
-  info.button = [source = engine::Ref<engine::AudioSource>(&click)] {
-    if (source) source->play();
-  };
-}
 
 /// The controller's object: the click (source 0) and the menu music (source 1, switched on by
 /// the ambient routine).
