@@ -202,6 +202,7 @@ TEST_F(HostProcessTest, WrongOptionsAreRefusedInOneLineWithAPointerToHelp) {
            {"--screenshot ''", "--screenshot: needs a file or folder name"},
            {"--no-such-option", "--no-such-option"},
            {"--level 1 --scene menu", "--scene and --level cannot be used together"},
+           {"--ads sometimes", "--ads: sometimes not in {on,off,fail,slow}"},
        }) {
     SCOPED_TRACE(c.args);
     Outcome o = run("--headless " + c.args);

@@ -117,6 +117,7 @@ bool DesktopHost::openWindow(engine::Engine& engine) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     engine::Log::warning(std::string("no game controller support (") + SDL_GetError() + ")");
   installDeviceServices(engine);
+  ads_ = std::make_unique<AdNetwork>(engine, options_);
   return true;
 }
 
@@ -139,6 +140,7 @@ void DesktopHost::shutDown(engine::Engine& engine) {
                       std::to_string(startupMs_) + ", frame_ms_max " + std::to_string(frameMsMax_) +
                       ", peak_memory_kb " + std::to_string(peakMemoryKb()));
   }
+  ads_.reset();
   platform::DeviceServices::install(nullptr);
   devices_.reset();
   overlays_.reset();

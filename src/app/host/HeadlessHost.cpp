@@ -9,6 +9,7 @@
 
 #include <iostream>
 
+#include "app/host/AdNetwork.h"
 #include "app/host/Autoplay.h"
 #include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
@@ -46,6 +47,7 @@ int HeadlessHost::run(engine::Engine& engine) {
     devices->onBrightness = [layer = overlays.get()](float brightness) { layer->setBrightness(brightness); };
   }
   platform::DeviceServices::install(devices);
+  AdNetwork adNetwork(engine, options_);
 
   int code = 0;
   CameraWatch camera;
@@ -73,6 +75,8 @@ int HeadlessHost::run(engine::Engine& engine) {
   platform::DeviceServices::install(nullptr);
   report_.gameSeconds = engine.time().time;
   report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  report_.adRequests = adNetwork.requests();
+  report_.adsFilled = adNetwork.filled();
   report_.objectsAliveMax = engine.peakObjectsAlive();
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
@@ -87,6 +91,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     report_.boostsMet = player->tally().boostsMet;
     report_.autoplayTaps += player->panels().taps();
     report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
+    report_.autoplayVideos = player->panels().tally().videos;
+    report_.autoplayAdsClosed = player->panels().tally().adsClosed;
   }
   return code;
 }
@@ -128,9 +134,13 @@ std::string HeadlessHost::reportJson() const {
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
     j["scene_switch_ms_max"] = std::round(report_.sceneSwitchMsMax * 10.0) / 10.0;
+    j["autoplay_videos"] = report_.autoplayVideos;
+    j["autoplay_ads_closed"] = report_.autoplayAdsClosed;
   }
   if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
   j["stuck"] = report_.stuck;
+  j["ad_requests"] = report_.adRequests;
+  j["ads_filled"] = report_.adsFilled;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;

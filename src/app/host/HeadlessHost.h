@@ -40,6 +40,12 @@ struct RunReport {
   std::optional<float> windowBrightness;
   /// The slowest scene change the autoplay player asked for (tap to the new scene's first frame).
   double sceneSwitchMsMax = 0.0;
+  /// Rewarded videos the autoplay player asked for, and advertisements it closed.
+  int autoplayVideos = 0;
+  int autoplayAdsClosed = 0;
+  /// Requests the ad network had, and how many it filled.
+  int adRequests = 0;
+  int adsFilled = 0;
 };
 
 class HeadlessHost {

@@ -4,6 +4,7 @@
 
 #include "content/Character.h"
 #include "content/Layers.h"
+#include "content/PlayerInfoObject.h"
 #include "content/RunCamera.h"
 #include "content/climax/ClimaxStage.h"
 #include "content/levels/LevelLight.h"
@@ -35,16 +36,6 @@ using engine::Scene;
 
 /// The view starts centred on the world's origin, the runner 2.5 units left of its centre.
 constexpr float kStartX = -CamScript::lead;
-
-/// Loads the record when the scene is created: the first object, so its awake runs first.
-void addPlayerInfo(Scene& scene) {
-  GameObject& holder = scene.createObject("playerinfo");
-  auto& click = holder.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kClick), 0.8f);
-  auto& info = holder.addComponent<playerinfo>();
-  info.button = [source = engine::Ref<engine::AudioSource>(&click)] {
-    if (source) source->play();
-  };
-}
 
 hazards::Family hazardFamilyOf(int level) {
   switch (level) {

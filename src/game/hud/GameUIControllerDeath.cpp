@@ -131,7 +131,10 @@ void GameUIController::showLifeAsker(bool show) {
     if (auto* animator = holder->getComponent<engine::Animator>()) animator->setEnabled(!show);
 }
 
-void GameUIController::useVideooption(int x) { showLifeAsker(x < reviveCost()); }
+void GameUIController::useVideooption(int x) {
+  if (collectable) collectable->setText(std::to_string(playerinfo::data.life));
+  showLifeAsker(x < reviveCost());
+}
 
 // The revive ----------------------------------------------------------------------------------
 
