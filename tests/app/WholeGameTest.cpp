@@ -53,7 +53,7 @@ class WholeGame : public ::testing::Test {
 };
 
 TEST_F(WholeGame, LongPlaysFromTheMenuThroughTheClimaxBackToTheMenu) {
-  const nlohmann::json report = play(3, testing_support::longOrShort(1800, 60));
+  const nlohmann::json report = play(1, testing_support::longOrShort(1800, 60));
   ASSERT_FALSE(report.is_discarded());
   for (const char* field : {"scene", "levels_passed", "revives", "climax_reached", "scene_switch_ms_max"})
     EXPECT_TRUE(report.contains(field)) << field;

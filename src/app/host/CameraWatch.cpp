@@ -11,7 +11,9 @@ bool CameraWatch::runUnderWay() {
   // A death raises levelfailed until the revive or the next scene.
   const mainfile* controller = mainfile::MainFile.get();
   constexpr int kClimaxLevel = 8;
-  return controller && controller->level < kClimaxLevel && !controller->levelfailed && !controller->levelpassed;
+  // The climax starts the distance over, so `level` reads low again there: the level reached
+  // tells it.
+  return controller && controller->levelReached() < kClimaxLevel && !controller->levelfailed && !controller->levelpassed;
 }
 
 void CameraWatch::look(engine::Engine& engine) {
