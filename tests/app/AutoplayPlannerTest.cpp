@@ -181,6 +181,32 @@ TEST(AutoplayPlanner, APressedRunnerJumpsTheObstacleHoldingItBack) {
   EXPECT_EQ(planner.decide(s, false), Swipe::Up);
 }
 
+TEST(AutoplayPlanner, APressedRunnerUnderARaisedBaseDoesNotWaitForever) {
+  // Held against an obstacle under a low raised base, with another obstacle on the base right
+  // above: every way on costs a hit, now or later. Waiting gains nothing while the runner stands
+  // still, so it jumps rather than put the jump off look after look.
+  Planner planner;
+  Sight s = stretch({{7.7f, 9.9f}, {12.3f, 14.5f}});
+  for (Column& c : s.columns)
+    if (c.x > 9.9f && c.x < 12.3f) c.tops = {kGround + 0.54f};
+  s.runner.position.y = kGround + 0.33f;
+  s.runner.runSpeed = 8.17f;
+  s.platforms.push_back(slab(-1.47f, 1.4f, -1.35f, -0.99f));
+  s.solids.push_back(box(-0.13f, -1.01f, 0.56f, 0.42f));
+  s.solids.push_back(box(0.32f, kGround - 0.01f, 0.74f, 0.42f));
+  s.hazards.push_back(box(-0.25f, -1.01f, 0.79f, 0.69f));
+  s.hazards.push_back(box(0.15f, kGround - 0.01f, 1.05f, 0.88f));
+  s.runner.health = 100.0f;
+  s.runner.velocity.x = 8.17f;
+  bool jumped = false;
+  // The look sees the speed come and go as the runner is pushed back against the obstacle.
+  for (int look = 0; look < 60 && !jumped; ++look) {
+    s.runner.velocity.x = look % 3 == 2 ? 0.0f : 8.17f;
+    jumped = planner.decide(s, false) == Swipe::Up;
+  }
+  EXPECT_TRUE(jumped) << "it stood pressed against the obstacle for two seconds of looks";
+}
+
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {
   Planner planner;
   Sight s = stretch();
