@@ -3,6 +3,9 @@
 
 #include "app/host/AutoplayPlanner.h"
 #include "app/host/AutoplayWatch.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -177,6 +180,7 @@ TEST(AutoplayPlanner, APressedRunnerJumpsTheObstacleHoldingItBack) {
   s.runner.velocity.x = 0.0f;
   s.runner.runSpeed = 6.4f;
   s.hazards.push_back(box(0.25f, kGround, 0.9f, 0.8f));
+  s.hazards.back().spent = true;  // it has stood in it since the hit
   s.solids.push_back(box(0.3f, kGround, 0.8f, 0.75f));
   EXPECT_EQ(planner.decide(s, false), Swipe::Up);
 }
@@ -196,6 +200,7 @@ TEST(AutoplayPlanner, APressedRunnerUnderARaisedBaseDoesNotWaitForever) {
   s.solids.push_back(box(0.32f, kGround - 0.01f, 0.74f, 0.42f));
   s.hazards.push_back(box(-0.25f, -1.01f, 0.79f, 0.69f));
   s.hazards.push_back(box(0.15f, kGround - 0.01f, 1.05f, 0.88f));
+  s.hazards.back().spent = true;
   s.runner.health = 100.0f;
   s.runner.velocity.x = 8.17f;
   bool jumped = false;
@@ -205,6 +210,35 @@ TEST(AutoplayPlanner, APressedRunnerUnderARaisedBaseDoesNotWaitForever) {
     jumped = planner.decide(s, false) == Swipe::Up;
   }
   EXPECT_TRUE(jumped) << "it stood pressed against the obstacle for two seconds of looks";
+}
+
+class AutoplayWatchTouches : public testing_support::EngineTest {};
+
+TEST_F(AutoplayWatchTouches, AHazardJustTouchedIsStillToHurtAndOneStoodInHasHadItsSay) {
+  // The game hurts on entering a hurt box: one the runner has only now come to touch hurts in the
+  // next step; one it touched at the last look too, or one touched while hurt, has had its say.
+  engine::GameObject& obstacle = object("obstacle");
+  auto& hurt = obstacle.addComponent<engine::BoxCollider>(engine::Vec2{0.8f, 0.8f}, engine::Vec2{});
+  struct Case {
+    const char* what;
+    int looks;
+    float hurtFor;
+    bool spent;
+  };
+  for (const Case c : {Case{"just touched", 1, 0.0f, false}, Case{"stood in since the last look", 2, 0.0f, true},
+                       Case{"touched while hurt", 1, 0.3f, true}}) {
+    app::autoplay::Watch watch;
+    Sight s = stretch();
+    s.runner.hurtFor = c.hurtFor;
+    Thing touched = box(0.25f, kGround, 0.8f, 0.8f);
+    touched.collider.reset(&hurt);
+    for (int look = 0; look < c.looks; ++look) {
+      s.hazards = {touched};
+      watch.learn(s, 100 + 2 * look);
+    }
+    EXPECT_EQ(s.hazards.front().spent, c.spent) << c.what;
+    EXPECT_EQ(Planner().follow(s, Plan{}, false).hazardsHit, c.spent ? 0 : 1) << c.what;
+  }
 }
 
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {

@@ -66,6 +66,7 @@ Stage::Mover moverOf(const Thing& thing, float horizon) {
   m.xMax = thing.bounds.xMax() + std::max(0.0f, drift);
   m.energy = thing.energy;
   m.boost = thing.boost;
+  m.spent = thing.spent;
   return m;
 }
 
@@ -160,11 +161,10 @@ Flight::Flight(const Stage& stage, const Moves& moves, bool secondJumpLeft)
       vx_(std::max({stage.sight().runner.velocity.x, stage.sight().runner.runSpeed, 0.5f})), grounded_(stage.sight().runner.grounded && vy_ < 0.5f),
       onBase_(stage.sight().runner.onBase), groundedSince_(grounded_ ? -1.0f : 1e9f), second_(secondJumpLeft),
       health_(stage.sight().runner.health), hurtUntil_(stage.sight().runner.hurtFor) {
-  // A hazard the runner is touching already has had its say: it hurts again only once left.
-  const Vec2 centre{p_.x, p_.y + 0.03f};
+  // A hazard that has had its say hurts again only once left.
   const auto& hazards = stage.hazards();
   for (std::size_t i = 0; i < hazards.size(); ++i)
-    if (overlaps(centre, moves.radius, hazards[i].bounds)) hit_ |= std::uint64_t{1} << i;
+    if (hazards[i].spent) hit_ |= std::uint64_t{1} << i;
 }
 
 float Flight::healthForRules(float) const {

@@ -30,6 +30,9 @@ struct Thing {
   /// Health a pick-up gives (energy dots), or 0 for a boost and for hazards.
   float energy = 0.0f;
   bool boost = false;
+  /// A hazard that has had its say: it hurt the runner already, or the runner has stood in it
+  /// since the last look. The game hurts once on entering; one just touched is about to hurt.
+  bool spent = false;
   /// What it is in the world, to tell one thing from another across looks.
   engine::Ref<engine::Collider> collider;
 };
