@@ -212,6 +212,22 @@ TEST(AutoplayPlanner, APressedRunnerUnderARaisedBaseDoesNotWaitForever) {
   EXPECT_TRUE(jumped) << "it stood pressed against the obstacle for two seconds of looks";
 }
 
+TEST(AutoplayPlanner, ARoundHazardHurtsWithinItsCircleNotAtTheCornersOfItsBounds) {
+  // A hazard keeping pace with the runner just off its shoulder: the corner of its bounds is
+  // within the runner's reach, the circle those bounds hold is not.
+  for (bool round : {false, true}) {
+    Planner planner;
+    Sight s = stretch();
+    s.runner.hurtFor = 2.0f;  // no jump: the runner runs on along the ground
+    const engine::Vec2 centre = s.runner.position + engine::Vec2{0.0f, 0.03f};
+    Thing hazard = box(centre.x + 0.25f, centre.y + 0.25f, 0.76f, 0.76f);
+    hazard.velocity = s.runner.velocity;
+    hazard.round = round;
+    s.hazards.push_back(hazard);
+    EXPECT_EQ(planner.follow(s, Plan{}, false).hazardsHit, round ? 0 : 1) << "round " << round;
+  }
+}
+
 class AutoplayWatchTouches : public testing_support::EngineTest {};
 
 TEST_F(AutoplayWatchTouches, AHazardJustTouchedIsStillToHurtAndOneStoodInHasHadItsSay) {

@@ -43,7 +43,11 @@ constexpr float kHeld = -0.5f;
 /// Running off the ground's end into a gap: only the weak jump in the air can still save it.
 constexpr float kRanOff = -40.0f;
 
-bool overlaps(Vec2 centre, float radius, const Rect& r) {
+bool overlaps(Vec2 centre, float radius, const Rect& r, bool round = false) {
+  if (round) {
+    const float reach = radius + std::min(r.width, r.height) * 0.5f;
+    return (centre - r.center()).lengthSquared() <= reach * reach;
+  }
   const float cx = std::clamp(centre.x, r.x, r.xMax());
   const float cy = std::clamp(centre.y, r.y, r.yMax());
   return (centre - Vec2{cx, cy}).lengthSquared() <= radius * radius;
@@ -67,6 +71,7 @@ Stage::Mover moverOf(const Thing& thing, float horizon) {
   m.energy = thing.energy;
   m.boost = thing.boost;
   m.spent = thing.spent;
+  m.round = thing.round;
   return m;
 }
 
@@ -351,7 +356,7 @@ float Flight::meet(float t) {
     const Stage::Mover& h = hazards[i];
     const std::uint64_t bit = std::uint64_t{1} << i;
     if ((hit_ & bit) || centre.x + reach < h.xMin || centre.x - reach > h.xMax) continue;
-    if (!overlaps(centre, reach, movedBy(h.bounds, h.velocity * t))) continue;
+    if (!overlaps(centre, reach, movedBy(h.bounds, h.velocity * t), h.round)) continue;
     hit_ |= bit;
     // A second hazard touched before landing again costs nothing; the shield makes them all harmless.
     if (!armed_ || stage_->sight().runner.shielded) continue;

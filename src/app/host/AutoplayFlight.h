@@ -65,6 +65,7 @@ class Stage {
     float energy = 0.0f;
     bool boost = false;
     bool spent = false;
+    bool round = false;
   };
   const std::vector<Slab>& slabs() const { return slabs_; }
   const std::vector<Mover>& hazards() const { return hazards_; }
