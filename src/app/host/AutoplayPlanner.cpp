@@ -22,6 +22,8 @@ constexpr int kMostHeldSteps = static_cast<int>(1.0f / kStep + 0.5f);
 constexpr float kDeath = -1000.0f;
 constexpr float kBoost = 9.0f;
 constexpr float kSwipeCost = 0.4f;
+/// Below this every usual try takes a hit (its toll and health) or ends the run.
+constexpr float kHitLine = -40.0f;
 /// Still in the air over nothing at the end of the look: an unknown that is best avoided.
 constexpr float kOpenEnd = -30.0f;
 
@@ -234,6 +236,14 @@ Swipe Planner::decide(const Sight& sight, bool secondJumpLeft) {
     hard = hardTries(airborne);
     hard.insert(hard.end(), usual.begin(), usual.end());
     choice = choose(search, hard, kDecisionMargin);
+  } else if (choice.later.score < kHitLine && choice.nowPlanned < kHitLine) {
+    // Every usual try takes a hit, whose hurt hop can end the run after the look ahead: a swipe
+    // now that a harder look finds to miss it is taken; waiting stays as the usual tries judged.
+    hard = hardTries(airborne);
+    hard.insert(hard.end(), usual.begin(), usual.end());
+    const Choice harder = choose(search, hard, kDecisionMargin);
+    if (harder.now.plan && harder.now.score > kHitLine && harder.now.score > harder.later.score + kDecisionMargin)
+      choice = harder;
   }
   lastEffort_ = search.followed;
   // Waiting wins ties: a swipe is made only when it is better than anything that waits.
