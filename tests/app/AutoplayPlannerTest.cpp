@@ -1,6 +1,7 @@
 // The autoplay player's judgement on small made-up stretches of world.
 #include <gtest/gtest.h>
 
+#include "app/host/AutoplayFlight.h"
 #include "app/host/AutoplayPlanner.h"
 #include "app/host/AutoplayWatch.h"
 #include "engine/core/GameObject.h"
@@ -225,6 +226,30 @@ TEST(AutoplayPlanner, ARoundHazardHurtsWithinItsCircleNotAtTheCornersOfItsBounds
     hazard.round = round;
     s.hazards.push_back(hazard);
     EXPECT_EQ(planner.follow(s, Plan{}, false).hazardsHit, round ? 0 : 1) << "round " << round;
+  }
+}
+
+TEST(AutoplayPlanner, ARunnerComingDownJustPastASlabsEndIsCaughtOnItsCorner) {
+  // Falling fast at the end of a raised base, the centre past it by the time the feet come down
+  // to its top (a step of 0.13 on): the runner's circle catches the corner and drops off from the
+  // top, so it is down on the ground later than a clean miss. Clear of the corner it falls past.
+  struct Case {
+    float endAt;  ///< the end of the base, from the runner's centre
+    bool caught;
+  };
+  for (const Case c : {Case{0.02f, true}, Case{-0.4f, false}}) {
+    Sight s = stretch();
+    const float top = kGround + 1.3f;
+    s.platforms.push_back(slab(-3.0f, c.endAt, top - 0.36f, top));
+    s.runner.grounded = false;
+    s.runner.position.y = top + 0.32f + 0.05f;
+    s.runner.velocity.y = -10.9f;
+    s.runner.hurtFor = 2.0f;  // no jump: only the fall is followed
+    const app::autoplay::Moves moves;
+    const app::autoplay::Stage stage(s, moves, 1.0f);
+    app::autoplay::Flight flight(stage, moves, false);
+    for (float t = 0.0f; t < 0.12f; t += app::autoplay::Flight::kStep) flight.step(t);
+    EXPECT_EQ(flight.feet() > kGround + 0.3f, c.caught) << "end at " << c.endAt << ", feet at " << flight.feet();
   }
 }
 

@@ -15,6 +15,8 @@ constexpr float kLostBelow = -3.0f;
 constexpr float kFooting = 0.08f;
 /// The runner's upper circle sits 0.06 above the lower one: its top is this far above the centre.
 constexpr float kHeadAbove = 0.38f;
+/// A runner coming down with its centre this far past the end of a slab still lands on its corner.
+constexpr float kCornerCatch = 0.2f;
 /// The game sees a landing within three frames.
 constexpr float kLandingSeen = 0.05f;
 /// The game takes a swipe as a jump from the ground while its last look at the ground (every
@@ -150,8 +152,10 @@ float Stage::landingTop(float x, float before, float after, bool& onBase, bool& 
         landing = top;
         onBase = onBody = false;
       }
+  // Coming down just past a slab's end, the runner's circle catches its corner: it stops there
+  // and drops off the end from the top, later than a clean miss would have it down.
   for (const Slab& s : slabs_)
-    if (within(x, s.bounds) && crossed(s.bounds.yMax()) && s.bounds.yMax() > landing) {
+    if (x >= s.bounds.x && x <= s.bounds.xMax() + kCornerCatch && crossed(s.bounds.yMax()) && s.bounds.yMax() > landing) {
       landing = s.bounds.yMax();
       onBase = !s.body;
       onBody = s.body;
