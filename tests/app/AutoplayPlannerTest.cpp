@@ -346,6 +346,18 @@ TEST(AutoplayPlanner, LooksHarderBeforeItAcceptsAFall) {
   EXPECT_TRUE(planner.follow(s, Plan{{0.0f, 0.48f}}, false).dies) << "the latest second jump it usually tries";
 }
 
+TEST(AutoplayPlanner, LooksHarderBeforeItAcceptsAHit) {
+  // A long low hurting strip just ahead: every timing it usually tries comes down on it (the hit
+  // would not end the run), only a jump now with a late second jump clears it.
+  Planner planner;
+  Sight s = stretch({}, 95.0f);
+  s.hazards.push_back(box(0.95f, kGround, 6.4f, 0.3f));
+  ASSERT_EQ(planner.follow(s, Plan{{0.0f, 0.58f}}, false).hazardsHit, 0);
+  ASSERT_EQ(planner.follow(s, Plan{{0.0f, 0.48f}}, false).hazardsHit, 1) << "the latest second jump it usually tries";
+  EXPECT_EQ(planner.decide(s, false), Swipe::Up);
+  EXPECT_GT(planner.lastExpected(), -40.0f) << "it found the way over rather than take the hit";
+}
+
 TEST(AutoplayWatch, TellsTheSecondJumpByTheTakeOffItsSwipeProduced) {
   // Looks every second frame: the runner's vertical speed before and after a swipe up.
   struct Case {
