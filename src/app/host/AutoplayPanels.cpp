@@ -142,7 +142,13 @@ void AutoplayPanels::timeSceneSwitch() {
     if (engine::Engine::current().time().frameCount >= tappedAt_) tapWall_ = wallMs();
     return;
   }
-  if (leftBehind_) return;  // the old scene is still open
+  if (leftBehind_) {
+    // The old scene is still open. A scene change happens behind a stopped world; once the
+    // world runs on in this scene (the last level's next button hands over to the climax), no
+    // change is coming.
+    if (engine::Engine::current().time().timeScale > 0.0f) switching_ = false;
+    return;
+  }
   if (!newSceneStarted_) {
     newSceneStarted_ = true;  // this frame is the new scene's first
     return;

@@ -125,6 +125,7 @@ std::string HeadlessHost::reportJson() const {
       report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
   j["scene"] = report_.scene;
   for (auto& [name, value] : content::runFigures()) j[name] = value;
+  j["climax_reached"] = content::climaxReached();
   if (report_.autoplayed) {
     j["autoplay_jumps"] = report_.autoplayJumps;
     j["autoplay_dives"] = report_.autoplayDives;

@@ -1,6 +1,7 @@
 // The death sequence (the runner fades away in a spray of particles while the world runs on),
 // the revive window it leads to, and the revive itself.
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
@@ -168,6 +169,9 @@ engine::Routine GameUIController::performusex3() {
   if (character) {
     character->resetCharacter();
     carryOverGround(*character);
+    // The world runs on while the runner dies: one that went under the level-complete board
+    // has passed it all the same.
+    if (aa && aa->transform().position().x <= character->transform().position().x) showlevelpassed = true;
   }
   if (playerinfo* info = playerinfo::PlayerInfo()) info->removebanner();
   if (engine::AudioSource* music = runMusic()) {
