@@ -105,8 +105,9 @@ void build(GameObject& root) {
   addBody(root);
   addArt(root);
   root.addComponent<engine::Animator>(character_animation::characterController());
-  GameObject& aura = addAura(root);
+  // The magnet area is the second child: the closing climax swells it by that index.
   GameObject& magnet = addMagnet(root);
+  GameObject& aura = addAura(root);
   GameObject& groundPoint = child(root, "groundPoint", character::kGroundPoint);
   addSounds(root);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/TestScenes.h"
+#include "content/climax/ClimaxStagehand.h"
 #include "content/hazards/BaseDressing.h"
 #include "content/hud/HudContent.h"
 #include "content/levels/LevelScenes.h"
@@ -24,6 +25,8 @@ void registerScenes(engine::Engine& engine) {
 }
 
 int firstSceneIndex() { return kMenuSceneIndex; }
+
+bool climaxReached() { return climax::ClimaxStagehand::reached; }
 
 std::vector<std::pair<std::string, double>> runFigures() {
   std::vector<std::pair<std::string, double>> figures;

@@ -17,6 +17,9 @@ void registerScenes(engine::Engine& engine);
 /// The scene a plain start opens.
 int firstSceneIndex();
 
+/// Whether the closing climax has taken over a level scene since the application started.
+bool climaxReached();
+
 /// Named figures of the run so far for the headless report (distance, level, deaths, ...).
 std::vector<std::pair<std::string, double>> runFigures();
 

@@ -5,6 +5,7 @@
 #include "content/hazards/HazardTestScenes.h"
 #include "content/hud/HudTestScenes.h"
 #include "content/UiDemoScene.h"
+#include "content/climax/ClimaxTestScene.h"
 #include "content/world/WorldTestScenes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -45,6 +46,7 @@ void registerTestScenes(engine::SceneRegistry& registry) {
   registerWorldTestScenes(registry);
   registerHazardTestScenes(registry);
   registerHudTestScenes(registry);
+  climax::registerClimaxTestScene(registry);
 }
 
 }  // namespace content

@@ -4,8 +4,7 @@
 // with defaults built in: a missing file is written with the defaults (so a maintainer finds
 // it to edit), a missing or bad entry keeps its default, with an error line for a bad one.
 //
-// The file is text: the line "farwend links 1", then "<name> <link>" lines for the names
-// facebook, twitter and store; blank lines and lines starting with # are skipped.
+// The file is a SettingsFile of kind "links" with the names facebook, twitter and store.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "game/state/DataSaver.h"
+#include "platform/DataFolder.h"
 #include "support/LongRuns.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -22,11 +26,16 @@ fs::path buildFolder() {
   return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
 }
 
-/// Runs the program headless with a fresh data folder (a first run) and returns its report.
-nlohmann::json headlessRun(const std::string& args) {
+/// Runs the program headless with a fresh data folder (a first run, unless `prepare` writes in
+/// the folder first) and returns its report.
+nlohmann::json headlessRun(const std::string& args, const std::function<void(const fs::path& data)>& prepare = {}) {
   const fs::path binary = buildFolder() / "farwend";
   const fs::path dir = fs::temp_directory_path() / ("farwend-autoplay-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  if (prepare) {
+    fs::create_directories(dir / "data");
+    prepare(dir / "data");
+  }
   const fs::path out = dir / "report.json";
   const std::string command = "'" + binary.string() + "' --headless --data-dir '" + (dir / "data").string() + "' " +
                               args + " > '" + out.string() + "' 2> /dev/null";
@@ -68,6 +77,42 @@ TEST(AutoplayRun, LongGoesFromLevelZeroIntoTheNextLevelThroughThePanels) {
   EXPECT_GE(report["level"].get<double>(), 1.0);
   EXPECT_GT(report["points_credited"].get<double>(), 0.0);
   EXPECT_GT(report["scene_switch_ms_max"].get<double>(), 0.0);
+}
+
+/// A played record with `lives` left (no tutorial), written where the program will look.
+std::function<void(const fs::path&)> playedRecordWith(int lives) {
+  return [lives](const fs::path& data) {
+    platform::DataFolder::setOverride(data);
+    GameData played;
+    played.firstplay = false;
+    played.life = lives;
+    DataSaver::saveData(played);
+    platform::AtomicFileWriter::shared().flush();
+    platform::DataFolder::setOverride({});
+  };
+}
+
+TEST(AutoplayRun, ShortOfLivesThePlayerWatchesAVideoInTheReviveWindowAndRevives) {
+  // The default network fills most requests; level 1 under this seed kills the runner early.
+  const nlohmann::json report = headlessRun("--level 1 --autoplay --seed 1 --seconds 150", playedRecordWith(0));
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_GE(report["deaths"].get<double>(), 1.0) << report.dump();
+  EXPECT_GE(report["autoplay_videos"].get<int>(), 1) << report.dump();
+  EXPECT_GE(report["autoplay_ads_closed"].get<int>(), 1) << "the video's card was closed";
+  EXPECT_GE(report["revives"].get<double>(), 1.0) << "with the lives the video earned";
+  EXPECT_GE(report["ads_filled"].get<int>(), 1);
+}
+
+TEST(AutoplayRun, WhenEveryAdFailsTheRunGoesOnWithoutThem) {
+  const nlohmann::json report = headlessRun("--level 1 --autoplay --seed 1 --seconds 150 --ads fail", playedRecordWith(0));
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_GE(report["deaths"].get<double>(), 1.0) << report.dump();
+  EXPECT_GE(report["autoplay_videos"].get<int>(), 1) << "it tried";
+  EXPECT_EQ(report["ads_filled"].get<int>(), 0);
+  EXPECT_EQ(report["autoplay_ads_closed"].get<int>(), 0);
+  EXPECT_EQ(report["revives"].get<double>(), 0.0) << "no lives, no video: game over";
+  EXPECT_EQ(report["stuck"].get<bool>(), false);
+  EXPECT_GE(report["game_seconds"].get<double>(), 30.0) << "the game over led to a restart and more play";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/run/mainfile.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -13,7 +14,15 @@ class CameraWatchTest : public testing_support::EngineTest {
   app::CameraWatch watch;
   engine::GameObject* camera = nullptr;
 
-  void SetUp() override { camera = &object("Main Camera"); }
+  mainfile* controller = nullptr;
+
+  /// A run under way: the camera and a level controller.
+  void SetUp() override {
+    camera = &object("Main Camera");
+    controller = &object("mainscript", camera).addComponent<mainfile>();
+    frames(1);
+    controller->setEnabled(false);  // its fields are set by hand here
+  }
   /// `seconds` of frames with the camera moving at `speed` units per second.
   void drive(double seconds, float speed) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
@@ -46,6 +55,18 @@ TEST_F(CameraWatchTest, TimeStandingStillIsNotStuckAndAStopLaterInTheRunStillCou
   EXPECT_FALSE(watch.stuck()) << "a panel stops time, not the run";
   engine::Time::setTimeScale(1.0f);
   drive(20.0, 6.4f);
+  drive(6.0, 0.0f);
+  EXPECT_TRUE(watch.stuck());
+}
+
+TEST_F(CameraWatchTest, OnlyARunUnderWayCounts) {
+  controller->levelfailed = true;  // the death sequence and the revive window
+  drive(8.0, 0.0f);
+  controller->levelfailed = false;
+  controller->level = 8;  // the closing climax: the camera comes to rest on the closing text
+  drive(8.0, 0.0f);
+  EXPECT_FALSE(watch.stuck());
+  controller->level = 7;
   drive(6.0, 0.0f);
   EXPECT_TRUE(watch.stuck());
 }

@@ -202,6 +202,7 @@ TEST_F(HostProcessTest, WrongOptionsAreRefusedInOneLineWithAPointerToHelp) {
            {"--screenshot ''", "--screenshot: needs a file or folder name"},
            {"--no-such-option", "--no-such-option"},
            {"--level 1 --scene menu", "--scene and --level cannot be used together"},
+           {"--ads sometimes", "--ads: sometimes not in {on,off,fail,slow}"},
        }) {
     SCOPED_TRACE(c.args);
     Outcome o = run("--headless " + c.args);
@@ -304,22 +305,19 @@ TEST_F(HostProcessTest, TheTerminalClosingSavesAsAQuitDoes) {
 // A soak under the sanitizers: level 0 played by the autoplay player, run after run on one data
 // folder (each run loads what the last one saved), until 20 minutes of game time have passed.
 // The short variant plays two short runs.
-TEST_F(HostProcessTest, LongSoakPlaysLevelZeroForTwentyMinutesOfGameTime) {
-  const double wanted = testing_support::longOrShort(1200.0, 40.0);
-  const int secondsPerRun = testing_support::longOrShort(240, 25);
-  double played = 0.0;
-  for (int runNo = 0; played < wanted && runNo < 20; ++runNo) {
-    SCOPED_TRACE(runNo);
-    Outcome o = run("--headless --level 0 --autoplay --seconds " + std::to_string(secondsPerRun) + " --seed " +
-                    std::to_string(11 + runNo));
-    ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << o.err;
-    auto report = nlohmann::json::parse(o.out);
-    EXPECT_EQ(report["frames"], secondsPerRun * 60);
-    played += report["game_seconds"].get<double>();
-    EXPECT_EQ(run("--save-info '" + saveFile().string() + "'").exitCode, 0) << "every run leaves a readable save";
-  }
-  EXPECT_GE(played, wanted);
+TEST_F(HostProcessTest, LongSoakPlaysFromLevelZeroForTwentyMinutesOfGameTime) {
+  // One run on one data folder, through deaths, revives and level changes: forty minutes of game
+  // time in the release pass, twenty under the sanitizers (about three minutes of one core there).
+  const int seconds = testing_support::longOrShort(2400, 1200);
+  Outcome o = run("--headless --level 0 --autoplay --seconds " + std::to_string(seconds) + " --seed 11");
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << o.err;
+  const auto report = nlohmann::json::parse(o.out);
+  EXPECT_EQ(report["frames"], seconds * 60);
+  EXPECT_FALSE(report["stuck"].get<bool>());
+  EXPECT_GE(report["levels_passed"].get<double>(), 2.0) << "the soak crosses level changes";
+  EXPECT_GE(report["deaths"].get<double>() + report["revives"].get<double>(), 1.0) << "and deaths";
+  EXPECT_EQ(run("--save-info '" + saveFile().string() + "'").exitCode, 0) << "the run leaves a readable save";
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The links settings file and the desktop's rule for what a link may be.
+// The links and ads settings files and the desktop's rule for what a link may be.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "TestFiles.h"
 #include "platform/DesktopDeviceServices.h"
 #include "platform/LinkSettings.h"
+#include "platform/ads/AdSettings.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -53,6 +56,49 @@ TEST(DesktopDeviceServices, OnlyWebLinksGoToTheSystemsHandler) {
                            {"https://example.org/\n--x", false},
                            {"", false}})
     EXPECT_EQ(platform::DesktopDeviceServices::isWebLink(link), web) << link;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdSettings, AMissingFileIsWrittenWithTheDefaultsAndReadsBackTheSame) {
+  const auto folder = std::filesystem::temp_directory_path() / ("farwend-ads-settings-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto file = folder / ads::AdSettings::fileName;
+  const ads::AdSettings first = ads::AdSettings::load(file);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const ads::AdSettings again = ads::AdSettings::load(file);
+  EXPECT_EQ(again.text(), first.text());
+  EXPECT_EQ(again.units.rewardedVideo, ads::AdUnitIds{}.rewardedVideo);
+  EXPECT_EQ(again.network.fillRate, ads::SimulatedAdSettings{}.fillRate);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(AdSettings, EntriesAreTakenOneByOneAndAnEmptyIdIsAllowed) {
+  testing_support::LogCapture lines;
+  const ads::AdSettings s = ads::AdSettings::parse(
+      "farwend ads 1\n"
+      "homeScreenBanner\n"           // empty: the menu requests nothing
+      "interstitial ca-app/123\n"
+      "rewardedVideo two words\n"    // bad: the default stays
+      "mode slow\n"
+      "fillRate 1.5\n"               // bad
+      "latency 0.25\n"
+      "slowLatency -3\n"             // bad
+      "pauseScreenBanner\tpause-id\n"
+      "colour blue\n");              // no such setting
+  EXPECT_EQ(s.units.homeScreenBanner, "");
+  EXPECT_EQ(s.units.interstitial, "ca-app/123");
+  EXPECT_EQ(s.units.rewardedVideo, ads::AdUnitIds{}.rewardedVideo);
+  EXPECT_EQ(s.units.pauseScreenBanner, "pause-id");
+  EXPECT_EQ(s.network.mode, ads::SimulatedAdSettings::Mode::Slow);
+  EXPECT_EQ(s.network.fillRate, ads::SimulatedAdSettings{}.fillRate);
+  EXPECT_EQ(s.network.latencySeconds, 0.25);
+  EXPECT_EQ(s.network.slowLatencySeconds, ads::SimulatedAdSettings{}.slowLatencySeconds);
+  EXPECT_EQ(lines.lines().size(), 4u) << "one line for each bad entry";
+  EXPECT_EQ(ads::AdSettings::parse(s.text()).text(), s.text()) << "the text holds every setting";
 }
 
 }  // namespace

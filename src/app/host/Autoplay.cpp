@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/host/AutoplayTapper.h"
+#include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -59,6 +60,8 @@ bool Autoplay::pressPlayInMenu(engine::Engine& engine, std::int64_t frame) {
     return false;
   }
   if (menuSeenAt_ < 0) menuSeenAt_ = frame;
+  // Back in the menu after the closing text, the game is played through: the player stays.
+  if (content::climaxReached()) return true;
   if (frame - menuSeenAt_ < kReadingFrames || frame < fingerFreeAt_) return true;
   if (auto lifted = AutoplayTapper::tap(engine, "play", frame)) {
     fingerFreeAt_ = *lifted + 1;

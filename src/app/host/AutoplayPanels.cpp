@@ -7,7 +7,11 @@
 #include "app/host/AutoplayTapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "game/hud/GameUIController.h"
+#include "game/menus/reviveScreenScript.h"
+#include "game/state/playerinfo.h"
+#include "platform/ads/SimulatedAdScreen.h"
 
 namespace app {
 namespace {
@@ -35,21 +39,59 @@ GameUIController* hudOf(engine::Engine& engine) {
 
 bool AutoplayPanels::look(engine::Engine& engine, std::int64_t frame) {
   timeSceneSwitch();
+  if (closeAdvertisement(engine, frame)) return true;
   engine::GameObject* panel = shownPanel(engine);
   if (!panel) {
     reading_.clear();
+    videosThisWindow_ = 0;
     return false;
   }
   if (frame < fingerFreeAt_) return true;
   const std::string& name = panel->name();
   if (name == "reviveWindow") {
-    // Short of lives, the countdown runs out and the game-over panel follows.
-    if (livesCoverThePrice(engine) && tapAfterReading(engine, "uselives", frame)) ++tally_.revives;
+    reviveWindow(engine, frame);
   } else if (name == "savemescreen") {
     if (tapAfterReading(engine, "restart", frame)) ++tally_.restarts;
   } else if (tapAfterReading(engine, "nextlevel", frame)) {
     ++tally_.nextLevels;
   }
+  return true;
+}
+
+void AutoplayPanels::reviveWindow(engine::Engine& engine, std::int64_t frame) {
+  if (livesCoverThePrice(engine)) {
+    if (tapAfterReading(engine, "uselives", frame)) ++tally_.revives;
+    return;
+  }
+  // The window shows the video's progress in place of its countdown.
+  const bool videoUnderWay = reviveScreenScript::msgactive && (playerinfo::msg == "LOADING..." || playerinfo::msg.empty());
+  if (videoUnderWay) return;
+  const bool lastVideoFailed = reviveScreenScript::msgactive && playerinfo::msg == "NETWORK ERROR !";
+  if (videosThisWindow_ < kVideosPerWindow && !lastVideoFailed) {
+    if (tapAfterReading(engine, "watchvideo", frame)) {
+      ++videosThisWindow_;
+      ++tally_.videos;
+    }
+    return;
+  }
+  // No video to be had, or enough watched: the countdown would wait for ever on the message.
+  if (reviveScreenScript::msgactive) tapAfterReading(engine, "nothanks", frame);
+}
+
+bool AutoplayPanels::closeAdvertisement(engine::Engine& engine, std::int64_t frame) {
+  if (!engine.system<engine::Input>().modal()) {
+    closeSeenAt_ = -1;
+    return false;
+  }
+  const auto* screen = engine.findSystem<ads::SimulatedAdScreen>();
+  const engine::Rect close = screen ? screen->closeButton() : engine::Rect{};
+  if (close.width <= 0.0f || frame < fingerFreeAt_) return true;
+  if (closeSeenAt_ < 0) closeSeenAt_ = frame;
+  if (frame - closeSeenAt_ < kReadingFrames) return true;
+  const std::int64_t lifted = engine.system<engine::Input>().scriptTap(frame + 1, close.center());
+  fingerFreeAt_ = lifted + kReadingFrames;
+  closeSeenAt_ = -1;
+  ++tally_.adsClosed;
   return true;
 }
 
@@ -82,7 +124,8 @@ bool AutoplayPanels::tapAfterReading(engine::Engine& engine, const char* button,
   if (!lifted) return false;
   fingerFreeAt_ = *lifted + kReadingFrames;
   reading_.clear();
-  if (std::string(button) != "uselives") {
+  const std::string tapped(button);
+  if (tapped == "restart" || tapped == "nextlevel") {
     switching_ = true;
     tappedAt_ = *lifted;
     tapWall_ = 0.0;
@@ -99,7 +142,13 @@ void AutoplayPanels::timeSceneSwitch() {
     if (engine::Engine::current().time().frameCount >= tappedAt_) tapWall_ = wallMs();
     return;
   }
-  if (leftBehind_) return;  // the old scene is still open
+  if (leftBehind_) {
+    // The old scene is still open. A scene change happens behind a stopped world; once the
+    // world runs on in this scene (the last level's next button hands over to the climax), no
+    // change is coming.
+    if (engine::Engine::current().time().timeScale > 0.0f) switching_ = false;
+    return;
+  }
   if (!newSceneStarted_) {
     newSceneStarted_ = true;  // this frame is the new scene's first
     return;

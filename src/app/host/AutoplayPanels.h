@@ -5,6 +5,11 @@
 // level-complete panel it goes on to the next level. It reads each panel for a moment first. It
 // also times every scene change it asks for, from the tap to the end of the new scene's first
 // frame, in wall time.
+//
+// Short of lives in the revive window it watches the rewarded video (a few times at most, while
+// the videos come), then revives; when no video comes it says "no thanks". An advertisement
+// that covers the screen (an interstitial, the video) it closes with its close button once that
+// shows, as a person would.
 #include <cstdint>
 #include <string>
 
@@ -26,21 +31,30 @@ class AutoplayPanels {
     int revives = 0;
     int restarts = 0;
     int nextLevels = 0;
+    /// Rewarded videos asked for, and full-screen advertisements closed.
+    int videos = 0;
+    int adsClosed = 0;
     /// The slowest scene change asked for, milliseconds of wall time; 0 before the first.
     double sceneSwitchMsMax = 0.0;
   };
   const Tally& tally() const { return tally_; }
   /// Buttons tapped on the panels.
-  int taps() const { return tally_.revives + tally_.restarts + tally_.nextLevels; }
+  int taps() const { return tally_.revives + tally_.restarts + tally_.nextLevels + tally_.videos + tally_.adsClosed; }
 
   /// Frames a panel's button is looked at before it is tapped.
   static constexpr int kReadingFrames = 50;
+  /// Videos watched in one showing of the revive window at most.
+  static constexpr int kVideosPerWindow = 3;
 
  private:
   /// The panel on screen, or null.
   engine::GameObject* shownPanel(engine::Engine& engine) const;
   /// Whether the revive window shows enough lives for its price.
   bool livesCoverThePrice(engine::Engine& engine) const;
+  /// The revive window: revive, watch a video, or leave.
+  void reviveWindow(engine::Engine& engine, std::int64_t frame);
+  /// Closes an advertisement covering the screen once it can; true while one covers it.
+  bool closeAdvertisement(engine::Engine& engine, std::int64_t frame);
   bool tapAfterReading(engine::Engine& engine, const char* button, std::int64_t frame);
   void timeSceneSwitch();
 
@@ -48,6 +62,8 @@ class AutoplayPanels {
   std::string reading_;
   std::int64_t readingSince_ = -1;
   std::int64_t fingerFreeAt_ = 0;
+  int videosThisWindow_ = 0;
+  std::int64_t closeSeenAt_ = -1;
   // A scene change under way: the tap's wall time, an object of the scene left behind, and
   // whether the new scene has run its first frame.
   bool switching_ = false;

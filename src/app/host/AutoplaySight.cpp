@@ -30,13 +30,15 @@ constexpr float kScanBottom = -4.6f;
 /// The runner's feet are 0.32 below its centre; a top within this reach is under them.
 constexpr float kGroundedReach = 0.45f;
 
-/// The health bar's fill, as shown on the HUD.
+/// The health bar's fill, as shown on the HUD. While the bar is hidden (the closing climax hides
+/// the HUD before the last stretch is run) a player goes by the health last seen.
 float healthShown(engine::Engine& engine) {
+  static float lastSeen = 100.0f;
   engine::GameObject* canvas = engine.find("Canvas");
   if (!canvas) return 100.0f;
   engine::GameObject* bar = engine.find("healthbar");
-  engine::Image* image = bar ? bar->getComponent<engine::Image>() : nullptr;
-  return image ? image->fillAmount() * 100.0f : 100.0f;
+  if (engine::Image* image = bar ? bar->getComponent<engine::Image>() : nullptr) lastSeen = image->fillAmount() * 100.0f;
+  return lastSeen;
 }
 
 /// Whether one of the HUD's boost slots shows the icon of boost `kind`.

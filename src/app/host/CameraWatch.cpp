@@ -3,10 +3,22 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "game/run/mainfile.h"
 
 namespace app {
 
+bool CameraWatch::runUnderWay() {
+  // A death raises levelfailed until the revive or the next scene.
+  const mainfile* controller = mainfile::MainFile.get();
+  constexpr int kClimaxLevel = 8;
+  return controller && controller->level < kClimaxLevel && !controller->levelfailed && !controller->levelpassed;
+}
+
 void CameraWatch::look(engine::Engine& engine) {
+  if (!runUnderWay()) {
+    anchorTime_ = -1.0;  // the watch starts over when the next run goes
+    return;
+  }
   if (!camera_) {
     camera_.reset(engine.find("Main Camera"));
     anchorTime_ = -1.0;

@@ -1,12 +1,16 @@
 #include "app/host/DesktopHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
+#include "app/host/HeadlessHost.h"
 #include "app/host/QuitSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessClock.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "platform/DesktopDeviceServices.h"
@@ -54,12 +58,19 @@ int DesktopHost::run(engine::Engine& engine) {
     std::uint64_t now = SDL_GetPerformanceCounter();
     double seconds = firstFrame ? kTargetFrameSeconds : secondsBetween(last, now);
     last = now;
-    firstFrame = false;
     syncScreenSaver(engine);
     if (!options_.screenshot.empty() && engine.time().frameCount + 1 == captureFrame(options_)) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
+    const auto frameStart = std::chrono::steady_clock::now();
     engine.frame(seconds);
+    if (firstFrame) {
+      startupMs_ = engine::millisecondsSinceProcessStart();
+    } else {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+      frameMsMax_ = std::max(frameMsMax_, ms);
+    }
+    firstFrame = false;
     if (!afterFrame(engine)) break;
     pace();
   }
@@ -101,11 +112,12 @@ bool DesktopHost::openWindow(engine::Engine& engine) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(SDL_GetRenderer(window_), &info) == 0 && info.name) driverName_ = info.name;
   refreshViewport(engine);
-  engine.system<engine::AudioSystem>().useMixerDevice();
+  engine.system<engine::AudioSystem>().openMixerDeviceInBackground();
   // Controllers are a bonus: without them (or their subsystem) the keys and the mouse remain.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     engine::Log::warning(std::string("no game controller support (") + SDL_GetError() + ")");
   installDeviceServices(engine);
+  ads_ = std::make_unique<AdNetwork>(engine, options_);
   return true;
 }
 
@@ -124,12 +136,16 @@ void DesktopHost::shutDown(engine::Engine& engine) {
   if (time.realtimeSinceStartup > 0.0) {
     engine::Log::info("desktop: " + std::to_string(time.frameCount) + " frames in " +
                       std::to_string(time.realtimeSinceStartup) + " s (" + driverName_ + ", " +
-                      (sleepPacing_ ? "paced by sleeping" : "paced by vsync") + ")");
+                      (sleepPacing_ ? "paced by sleeping" : "paced by vsync") + "); startup_ms " +
+                      std::to_string(startupMs_) + ", frame_ms_max " + std::to_string(frameMsMax_) +
+                      ", peak_memory_kb " + std::to_string(peakMemoryKb()));
   }
+  ads_.reset();
   platform::DeviceServices::install(nullptr);
   devices_.reset();
   overlays_.reset();
-  // Textures and the SDL renderer belong to the window: they go before it.
+  // The sound device, and the textures and the SDL renderer of the window, go before SDL quits.
+  engine.system<engine::AudioSystem>().useNullDevice();
   engine.system<engine::Renderer>().releaseTarget();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;

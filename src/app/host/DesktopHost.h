@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/host/AdNetwork.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/Options.h"
 #include "engine/render/Renderer.h"
@@ -61,6 +62,7 @@ class DesktopHost {
   const Options& options_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<DeviceOverlays> overlays_;
+  std::unique_ptr<AdNetwork> ads_;
   std::shared_ptr<platform::DesktopDeviceServices> devices_;
   bool sdlStarted_ = false;
   engine::PixelRect viewport_{};
@@ -73,6 +75,8 @@ class DesktopHost {
   int probeFrames_ = 0;
   double probeSeconds_ = 0.0;
   int exitCode_ = 0;
+  double startupMs_ = 0.0;   ///< process start to the end of the first frame
+  double frameMsMax_ = 0.0;  ///< the longest later frame, pacing left out
   std::string driverName_ = "unknown renderer";
 };
 

@@ -2,18 +2,21 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <iostream>
 
+#include "app/host/AdNetwork.h"
 #include "app/host/Autoplay.h"
 #include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/QuitSignals.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessClock.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "platform/RecordingDeviceServices.h"
@@ -44,6 +47,7 @@ int HeadlessHost::run(engine::Engine& engine) {
     devices->onBrightness = [layer = overlays.get()](float brightness) { layer->setBrightness(brightness); };
   }
   platform::DeviceServices::install(devices);
+  AdNetwork adNetwork(engine, options_);
 
   int code = 0;
   CameraWatch camera;
@@ -52,8 +56,15 @@ int HeadlessHost::run(engine::Engine& engine) {
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
+    const auto frameStart = std::chrono::steady_clock::now();
     engine.frame(kFrameSeconds);
     camera.look(engine);
+    if (i == 0) {
+      report_.startupMs = engine::millisecondsSinceProcessStart();
+    } else {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+      report_.frameMsMax = std::max(report_.frameMsMax, ms);
+    }
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
   }
@@ -64,6 +75,8 @@ int HeadlessHost::run(engine::Engine& engine) {
   platform::DeviceServices::install(nullptr);
   report_.gameSeconds = engine.time().time;
   report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  report_.adRequests = adNetwork.requests();
+  report_.adsFilled = adNetwork.filled();
   report_.objectsAliveMax = engine.peakObjectsAlive();
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
@@ -78,6 +91,8 @@ int HeadlessHost::run(engine::Engine& engine) {
     report_.boostsMet = player->tally().boostsMet;
     report_.autoplayTaps += player->panels().taps();
     report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
+    report_.autoplayVideos = player->panels().tally().videos;
+    report_.autoplayAdsClosed = player->panels().tally().adsClosed;
   }
   return code;
 }
@@ -110,6 +125,7 @@ std::string HeadlessHost::reportJson() const {
       report_.wallSeconds > 0 ? std::round(report_.gameSeconds / report_.wallSeconds * 10.0) / 10.0 : 0.0;
   j["scene"] = report_.scene;
   for (auto& [name, value] : content::runFigures()) j[name] = value;
+  j["climax_reached"] = content::climaxReached();
   if (report_.autoplayed) {
     j["autoplay_jumps"] = report_.autoplayJumps;
     j["autoplay_dives"] = report_.autoplayDives;
@@ -118,12 +134,18 @@ std::string HeadlessHost::reportJson() const {
     j["dots_met"] = report_.dotsMet;
     j["boosts_met"] = report_.boostsMet;
     j["scene_switch_ms_max"] = std::round(report_.sceneSwitchMsMax * 10.0) / 10.0;
+    j["autoplay_videos"] = report_.autoplayVideos;
+    j["autoplay_ads_closed"] = report_.autoplayAdsClosed;
   }
   if (report_.windowBrightness) j["window_brightness"] = std::round(*report_.windowBrightness * 1000.0) / 1000.0;
   j["stuck"] = report_.stuck;
+  j["ad_requests"] = report_.adRequests;
+  j["ads_filled"] = report_.adsFilled;
   j["objects_alive_max"] = report_.objectsAliveMax;
   j["objects_alive_end"] = report_.objectsAliveEnd;
   j["peak_memory_kb"] = report_.peakMemoryKb;
+  j["startup_ms"] = std::round(report_.startupMs * 10.0) / 10.0;
+  j["frame_ms_max"] = std::round(report_.frameMsMax * 100.0) / 100.0;
   return j.dump();
 }
 

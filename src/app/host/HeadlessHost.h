@@ -25,6 +25,9 @@ struct RunReport {
   std::string scene;
   /// The camera moved less than one unit in five seconds of game time at some point.
   bool stuck = false;
+  /// Process start to the end of the first frame, and the longest later frame (wall time).
+  double startupMs = 0.0;
+  double frameMsMax = 0.0;
   /// Swipes and taps of the autoplay player, when it played.
   bool autoplayed = false;
   int autoplayJumps = 0;
@@ -37,6 +40,12 @@ struct RunReport {
   std::optional<float> windowBrightness;
   /// The slowest scene change the autoplay player asked for (tap to the new scene's first frame).
   double sceneSwitchMsMax = 0.0;
+  /// Rewarded videos the autoplay player asked for, and advertisements it closed.
+  int autoplayVideos = 0;
+  int autoplayAdsClosed = 0;
+  /// Requests the ad network had, and how many it filled.
+  int adRequests = 0;
+  int adsFilled = 0;
 };
 
 class HeadlessHost {

@@ -75,6 +75,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->check(kNamed);
   cli.add_option("--save-info", o.saveInfo, "Print the record in a save file as JSON, then exit")->check(kNamed);
   cli.add_option("--save-new", o.saveNew, "Write a new record to a save file, then exit")->check(kNamed);
+  cli.add_option("--ads", o.ads, "The simulated ad network: on (fills most requests soon), off (fills none), fail (every "
+                 "request fails), slow (fills after a long delay); default: the ads.txt setting")
+      ->check(CLI::IsMember({"on", "off", "fail", "slow"}));
   cli.add_flag("--verbose", o.verbose, "Print the game's debug lines to stderr");
   std::string window;
   cli.add_option("--window", window, "Desktop: the window's size at start, WIDTHxHEIGHT (default 1280x720)");

@@ -25,6 +25,8 @@ struct Options {
   std::string saveInfo;
   std::string saveNew;
   bool verbose = false;
+  /// The simulated ad network's mode ("on", "off", "fail", "slow"); empty: the settings file's.
+  std::string ads;
   bool listScenes = false;
   /// Desktop: the window's size at start, pixels.
   int windowWidth = 1280;

@@ -58,7 +58,7 @@ engine::AnimatorControllerPtr invitePulse() {
   static const engine::AnimatorControllerPtr shared = [] {
     auto c = std::make_shared<engine::AnimatorController>("invitePulse");
     auto pulse = std::make_shared<AnimationClip>("pulse", 1.6f, true);
-    pulse->scale("button", {{0.0f, {1.0f, 1.0f}}, {0.8f, {1.05f, 1.05f}}, {1.6f, {1.0f, 1.0f}}});
+    pulse->scale("watchvideo", {{0.0f, {1.0f, 1.0f}}, {0.8f, {1.05f, 1.05f}}, {1.6f, {1.0f, 1.0f}}});
     c->addState("pulse", pulse);
     return c;
   }();

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/hud/GameUIController.h"
 #include "game/hud/KeyFocus.h"
+#include "game/services/PuseMenuScript.h"
 
 namespace content {
 namespace {
@@ -204,8 +205,8 @@ void addPauseButton(GameObject& canvas, GameUIController& hud) {
 void addPauseScreen(GameObject& canvas, GameUIController& hud) {
   GameObject& screen = filler(canvas, "pause");
   screen.addComponent<Image>(colours::dim);
-  // The pause screen's banner logic shows its banner here.
-  box(screen, "banner", {0.5f, 0}, {0, 0}, {728, 90});
+  // Where the pause screen's banner shows; its behaviour asks for one on about half the pauses.
+  box(screen, "banner", {0.5f, 0}, {0, 0}, {728, 90}).addComponent<PuseMenuScript>();
   GameObject& settings = addSettingsPanel(screen, hud);
   addPausePanel(screen, Hud(&hud), engine::Ref<GameObject>(&settings));
   screen.setActive(false);

@@ -19,6 +19,7 @@
 #include "game/menus/levelcompletedScript.h"
 #include "game/menus/reviveScreenScript.h"
 #include "game/menus/savemeanimscript.h"
+#include "game/services/savemescreenScript.h"
 #include "game/state/playerinfo.h"
 
 namespace content {
@@ -195,12 +196,12 @@ void addVideoOffer(GameObject& row, GameUIController& hud) {
   GameObject& offer = box(row, "videoOffer", {0.5f, 0.5f}, {210, 0}, kWideButtonSize);
   animateOnRealTime(offer, panel_animations::invitePulse());
   button(
-      offer, "button", 0, "", colours::health,
+      offer, "watchvideo", 0, "", colours::health,
       [] {
         if (playerinfo* info = playerinfo::PlayerInfo()) info->showVideo();
       },
       kWideButtonSize);
-  GameObject& face = *offer.findChild("button");
+  GameObject& face = *offer.findChild("watchvideo");
   GameObject& caption = box(face, "watch", {0.5f, 0.5f}, {0, 0}, {360, 60});
   label(caption, "WATCH VIDEO  +2", 34, colours::cardSolid, TextAlign::Center, true);
 
@@ -227,6 +228,12 @@ void addReviveWindow(GameObject& canvas, GameUIController& hud, GameObject& game
   GameObject& row = buttonRow(sheet, 110);
   addUseLives(row, hud);
   addVideoOffer(row, hud);
+
+  // The rewarded video's status line, small under the countdown.
+  GameObject& status = box(sheet, "adStatus", {0.5f, 1}, {0, -280}, {600, 36});
+  auto& line = status.addComponent<savemescreenScript>();
+  line.error.reset(&label(status, "", 22, colours::muted, TextAlign::Center, false));
+  line.controller.reset(&hud);
 
   auto& script = root.addComponent<reviveScreenScript>();
   script.timeText.reset(&timeText);

@@ -4,7 +4,10 @@
 
 #include "content/Character.h"
 #include "content/Layers.h"
+#include "content/PlayerInfoObject.h"
 #include "content/RunCamera.h"
+#include "content/climax/ClimaxStage.h"
+#include "content/levels/LevelLight.h"
 #include "content/hazards/HazardSpawners.h"
 #include "content/hazards/WorldLife.h"
 #include "content/hud/RunHudCanvas.h"
@@ -34,16 +37,6 @@ using engine::Scene;
 /// The view starts centred on the world's origin, the runner 2.5 units left of its centre.
 constexpr float kStartX = -CamScript::lead;
 
-/// Loads the record when the scene is created: the first object, so its awake runs first.
-void addPlayerInfo(Scene& scene) {
-  GameObject& holder = scene.createObject("playerinfo");
-  auto& click = holder.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kClick), 0.8f);
-  auto& info = holder.addComponent<playerinfo>();
-  info.button = [source = engine::Ref<engine::AudioSource>(&click)] {
-    if (source) source->play();
-  };
-}
-
 hazards::Family hazardFamilyOf(int level) {
   switch (level) {
     case 0: return hazards::Family::Mountain;
@@ -56,9 +49,11 @@ hazards::Family hazardFamilyOf(int level) {
   }
 }
 
-void addHazards(GameObject& camera, int level) {
-  hazards::mountObstacleSpawner(camera, hazardFamilyOf(level));
+/// Returns the obstacle spawner, which the finale's climax retires.
+GameObject& addHazards(GameObject& camera, int level) {
+  GameObject& obstacles = hazards::mountObstacleSpawner(camera, hazardFamilyOf(level));
   hazards::mountPickupSpawner(camera);
+  return obstacles;
 }
 
 GameObject& addCharacter(Scene& scene, GameObject& camera) {
@@ -75,19 +70,26 @@ void addCanvasInit(Scene& scene, int level) {
 }
 
 /// The backdrop, the streamed world with its riders, and ground under the view to start on.
-void addWorld(Scene& scene, GameObject& camera, int level) {
+world::WorldRig addWorld(Scene& scene, GameObject& camera, int level) {
   const world::Family family = world::familyOfLevel(level);
   const bool finale = family == world::Family::Climax;
   const world::Family looks = finale ? world::Family::Cave : family;
   const world::Backdrop backdrop = world::buildBackdrop(scene, camera, looks, finale);
   const world::WorldRig rig = world::buildWorldRig(scene, camera, family, &backdrop);
+  addLevelLight(camera, level);
   const auto* view = camera.getComponent<engine::Camera>();
   const float halfWidth = view->orthographicSize() * view->aspect();
   world::layRunway(scene, family, camera.transform().position().x - halfWidth - 2.0f, rig.aheadX);
-  if (auto* controller = camera.child(0).getComponent<mainfile>(); controller && finale) {
-    controller->sdf.reset(rig.streams);
-    controller->climaxControl.reset(rig.climax);
-  }
+  if (auto* controller = camera.child(0).getComponent<mainfile>(); controller && finale) controller->sdf.reset(rig.streams);
+  return rig;
+}
+
+/// The finale's climax object: the level controller switches it on at level 8, and it wakes the
+/// world's climax stretch and end-of-game switch and retires the obstacle spawner.
+void addClimax(Scene& scene, GameObject& camera, const world::WorldRig& rig, GameObject& obstacles) {
+  auto* controller = camera.child(0).getComponent<mainfile>();
+  if (!controller || !rig.climax) return;
+  controller->climaxControl.reset(&climax::buildClimaxStage(scene, {rig.climax, rig.endSwitch, {&obstacles}}));
 }
 
 }  // namespace
@@ -97,8 +99,9 @@ void buildLevelScene(Scene& scene, int level) {
   addPlayerInfo(scene);
   GameObject& camera = placeRunCamera(scene, static_cast<float>(level) * mainfile::milesPerLevel, level);
   camera.transform().setPosition({0.0f, 0.0f});
-  addWorld(scene, camera, level);
-  addHazards(camera, level);
+  const world::WorldRig rig = addWorld(scene, camera, level);
+  GameObject& obstacles = addHazards(camera, level);
+  addClimax(scene, camera, rig, obstacles);
   hazards::addWorldLife(camera, addCharacter(scene, camera), hazardFamilyOf(level));
   addCanvasInit(scene, level);
 }

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/WidgetBindings.h"
+#include "game/menus/ScoreTextEnlarge.h"
 #include "game/menus/SlidepanelReverse.h"
 #include "game/menus/scrollervisiblity.h"
 
@@ -46,6 +48,26 @@ engine::AnimatorControllerPtr sidePanel() {
     return c;
   }();
   return shared;
+}
+
+engine::AnimatorControllerPtr scorePulse(float fontSize) {
+  const engine::PropertyBinding<float> size{"val", [](engine::GameObject& o, float v) {
+                                              if (auto* hook = o.getComponent<ScoreTextEnlarge>()) hook->val = v;
+                                            }};
+  const engine::PropertyBinding<bool> sizing{"activatechange", [](engine::GameObject& o, bool on) {
+                                               if (auto* hook = o.getComponent<ScoreTextEnlarge>()) hook->activatechange = on;
+                                             }};
+  auto c = std::make_shared<engine::AnimatorController>("scorePulse");
+  auto pulse = std::make_shared<AnimationClip>("pulse", 0.9f);
+  pulse->track<float>("", size, {{0.0f, fontSize}, {0.35f, fontSize * 1.3f}, {0.9f, fontSize}});
+  pulse->track<bool>("", sizing, {{0.0f, true}, {0.9f, false}});
+  auto rest = std::make_shared<AnimationClip>("rest", 1.0f);
+  rest->track<bool>("", sizing, {{0.0f, false}});
+  c->addState("pulse", pulse);
+  c->addState("rest", rest);
+  c->setDefaultState("pulse");
+  c->addTransition("pulse", "rest").exitTime(1.0f);
+  return c;
 }
 
 engine::AnimatorControllerPtr blink() {

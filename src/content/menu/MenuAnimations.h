@@ -16,6 +16,8 @@ inline constexpr float kSlideSeconds = 0.28f;
 /// "slideOut" from "in" and "slideBack" when the slide is called off half way.
 engine::AnimatorControllerPtr sidePanel();
 /// On the pupil: "open", and "blink", which shows the child "lid" for a moment.
+/// The best score grows and settles once as the menu opens, through its ScoreTextEnlarge.
+engine::AnimatorControllerPtr scorePulse(float fontSize);
 engine::AnimatorControllerPtr blink();
 
 }  // namespace content::menu_animations

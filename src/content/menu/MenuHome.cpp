@@ -1,10 +1,13 @@
 #include "content/hud/HudWidgets.h"
+#include "content/menu/MenuAnimations.h"
 #include "content/menu/MenuIcons.h"
 #include "content/menu/MenuPalette.h"
 #include "content/menu/MenuPanels.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/MenuIUController.h"
+#include "game/menus/ScoreTextEnlarge.h"
 #include "game/menus/menuslide.h"
 #include "game/menus/scenesloader.h"
 
@@ -32,6 +35,8 @@ void addHighScore(GameObject& root, MenuIUController& menu) {
   rounded(display, colours::card, 42);
   GameObject& value = box(display, "value", {1, 0.5f}, {-34, 0}, {220, 70});
   label(value, "0", 48, colours::accent, TextAlign::Right, true);
+  value.addComponent<ScoreTextEnlarge>();
+  value.addComponent<engine::Animator>(menu_animations::scorePulse(48));
   GameObject& caption = box(display, "caption", {0, 0.5f}, {100, 0}, {140, 60});
   label(caption, "BEST", 36, colours::muted, TextAlign::Left, true);
   GameObject& star = box(display, "star", {0, 0.5f}, {30, 0}, {56, 56});

@@ -1,6 +1,7 @@
 #include "content/menu/MenuScene.h"
 
 #include "content/Layers.h"
+#include "content/PlayerInfoObject.h"
 #include "content/hud/HudWidgets.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuShowcase.h"
@@ -12,7 +13,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menus/MenuHooks.h"
+#include "game/services/menuscreenADS.h"
 #include "game/menus/MenuIUController.h"
 #include "game/menus/scenesloader.h"
 #include "game/state/playerinfo.h"
@@ -22,16 +23,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Scene;
-
-/// Loads the record when the scene is created: the first object, so its awake runs first.
-void addPlayerInfo(Scene& scene) {
-  GameObject& holder = scene.createObject("playerinfo");
-  auto& click = holder.addComponent<engine::AudioSource>(engine::SoundLibrary::clip(engine::sounds::kClick), 0.8f);
-  auto& info = holder.addComponent<playerinfo>();
-  info.button = [source = engine::Ref<engine::AudioSource>(&click)] {
-    if (source) source->play();
-  };
-}
 
 /// The controller's object: the click (source 0) and the menu music (source 1, switched on by
 /// the ambient routine).
@@ -45,9 +36,11 @@ GameObject& addController(GameObject& root) {
   return holder;
 }
 
+/// Where the menu's banner shows, at the bottom centre; its behaviour asks for the banner. Made
+/// after the controller, so the banner sees this start already counted in "firstTime".
 void addBannerPlace(GameObject& root) {
   GameObject& place = hud_widgets::box(root, "menuscreenADS", {0.5f, 0}, {0, 0}, {728, 90});
-  if (MenuHooks::attachMenuBanner) MenuHooks::attachMenuBanner(place);
+  place.addComponent<menuscreenADS>();
 }
 
 }  // namespace

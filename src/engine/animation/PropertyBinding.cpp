@@ -4,16 +4,25 @@
 
 namespace engine::bindings {
 
+// A clip holding a value writes nothing: a transform left as it was is not a change that
+// layouts, physics and visibility have to look at.
+
 PropertyBinding<Vec2> localPosition() {
-  return {"position", [](GameObject& o, Vec2 p) { o.transform().setLocalPosition(p); }};
+  return {"position", [](GameObject& o, Vec2 p) {
+            if (o.transform().localPosition() != p) o.transform().setLocalPosition(p);
+          }};
 }
 
 PropertyBinding<Vec2> localScale() {
-  return {"scale", [](GameObject& o, Vec2 s) { o.transform().setLocalScale(s); }};
+  return {"scale", [](GameObject& o, Vec2 s) {
+            if (o.transform().localScale() != s) o.transform().setLocalScale(s);
+          }};
 }
 
 PropertyBinding<float> localRotation() {
-  return {"rotation", [](GameObject& o, float degrees) { o.transform().setLocalRotation(degrees); }};
+  return {"rotation", [](GameObject& o, float degrees) {
+            if (o.transform().localRotation() != degrees) o.transform().setLocalRotation(degrees);
+          }};
 }
 
 PropertyBinding<bool> active() {

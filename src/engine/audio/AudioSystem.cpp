@@ -1,7 +1,12 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL.h>
+
+#include <chrono>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -10,6 +15,7 @@ namespace engine {
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) { switchDevice(std::make_unique<NullAudioDevice>()); }
 
 AudioSystem::~AudioSystem() {
+  if (opening_.valid()) opening_.get();  // a device opened meanwhile closes again
   for (auto& [voice, source] : playing_)
     if (AudioSource* s = source.get()) s->voice_ = 0;
 }
@@ -17,11 +23,41 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::useMixerDevice() {
   std::unique_ptr<MixerAudioDevice> mixer = MixerAudioDevice::open();
   if (!mixer) return false;
+  prepareLibrary(*mixer);
   switchDevice(std::move(mixer));
   return true;
 }
 
-void AudioSystem::useNullDevice() { switchDevice(std::make_unique<NullAudioDevice>()); }
+// Every ready-made sound is synthesized off the main thread from now on, so that it plays at once
+// when it is first wanted; one wanted sooner goes first.
+void AudioSystem::prepareLibrary(MixerAudioDevice& mixer) {
+  for (const auto& name : SoundLibrary::names()) mixer.prepare(SoundLibrary::clip(name));
+}
+
+void AudioSystem::openMixerDeviceInBackground() {
+  if (opening_.valid()) return;
+  opening_ = std::async(std::launch::async, [] {
+    std::unique_ptr<MixerAudioDevice> mixer = MixerAudioDevice::open();
+    SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread SDL did not start
+    return mixer;
+  });
+}
+
+void AudioSystem::takeOverOpenedDevice() {
+  std::unique_ptr<MixerAudioDevice> mixer = opening_.get();
+  if (!mixer) return;
+  prepareLibrary(*mixer);
+  std::vector<AudioSource*> carried;
+  for (auto& [voice, source] : playing_)
+    if (AudioSource* s = source.get(); s && device_->isPlaying(voice)) carried.push_back(s);
+  switchDevice(std::move(mixer));
+  for (AudioSource* s : carried) s->voice_ = play(*s);
+}
+
+void AudioSystem::useNullDevice() {
+  if (opening_.valid()) opening_.get();  // a device opened meanwhile closes again
+  switchDevice(std::make_unique<NullAudioDevice>());
+}
 
 void AudioSystem::switchDevice(std::unique_ptr<AudioDevice> device) {
   for (auto& [voice, source] : playing_) {
@@ -51,6 +87,8 @@ void AudioSystem::setMasterVolume(float volume) {
 float AudioSystem::deviceVolume(const AudioSource& source) const { return source.effectiveVolume() * masterVolume_; }
 
 void AudioSystem::frameBegin(Engine& engine) {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    takeOverOpenedDevice();
   device_->update(engine.time().unscaledDeltaTime);
   std::erase_if(playing_, [&](auto& entry) {
     auto& [voice, source] = entry;

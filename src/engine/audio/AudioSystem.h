@@ -5,6 +5,7 @@
 // not pause them; the game decides what to stop.
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -17,16 +18,26 @@ namespace engine {
 
 class AudioSource;
 class Engine;
+class MixerAudioDevice;
 
 class AudioSystem final : public System {
  public:
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
 
-  /// Switches to the SDL_mixer device. False, with a log line, when no audio device can be
-  /// opened; the game then goes on with the null device, silent.
+  /// Switches to the SDL_mixer device and has it make every ready-made sound in the background.
+  /// False, with a log line, when no audio device can be opened; the game then goes on with
+  /// the null device, silent.
   bool useMixerDevice();
-  /// Switches to a fresh null device (stopping whatever played).
+  /// The same, with the device opened on a thread of its own (opening one can take a tenth of a
+  /// second): the null device plays on until it is open, and at the start of the first frame
+  /// after that the mixer takes over, starting again from their beginning the sounds still
+  /// playing then. Without an audio device the game goes on silent, as above.
+  void openMixerDeviceInBackground();
+  /// Whether a device opened in the background is not taken over yet.
+  bool openingMixerDevice() const { return opening_.valid(); }
+  /// Switches to a fresh null device (stopping whatever played), closing the mixer device; one
+  /// being opened in the background is waited for and closed. A host calls it before SDL quits.
   void useNullDevice();
   AudioDevice& device() { return *device_; }
   const char* deviceName() const { return device_->name(); }
@@ -52,6 +63,8 @@ class AudioSystem final : public System {
 
  private:
   void switchDevice(std::unique_ptr<AudioDevice> device);
+  void takeOverOpenedDevice();
+  static void prepareLibrary(MixerAudioDevice& mixer);
   float deviceVolume(const AudioSource& source) const;
 
   Engine& engine_;
@@ -59,6 +72,7 @@ class AudioSystem final : public System {
   NullAudioDevice* null_ = nullptr;
   float masterVolume_ = 1.0f;
   std::unordered_map<VoiceId, Ref<AudioSource>> playing_;
+  std::future<std::unique_ptr<MixerAudioDevice>> opening_;
 };
 
 }  // namespace engine

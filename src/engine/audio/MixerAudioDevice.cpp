@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/Log.h"
 
@@ -69,6 +70,7 @@ MixerAudioDevice::MixerAudioDevice(int frequency, std::uint16_t format, int chan
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  worker_.reset();  // the chunk under way is finished and dropped
   Mix_HaltChannel(-1);
   for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
   chunks_.clear();
@@ -76,37 +78,109 @@ MixerAudioDevice::~MixerAudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClipPtr& clip) {
-  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+std::vector<std::uint8_t> MixerAudioDevice::convert(const AudioClip& clip) const {
   SDL_AudioCVT cvt;
-  int needed = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, AudioClip::kSampleRate, format_,
-                                 static_cast<Uint8>(outputChannels_), frequency_);
-  if (needed < 0) {
-    Log::error(std::string("audio: cannot convert '") + clip->name() + "': " + SDL_GetError());
-    return nullptr;
+  int needed = 0;
+  {
+    // SDL picks its converters on the first build, unguarded: the worker and the main thread
+    // must not build at the same time.
+    static std::mutex building;
+    std::lock_guard lock(building);
+    needed = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, AudioClip::kSampleRate, format_,
+                               static_cast<Uint8>(outputChannels_), frequency_);
   }
-  const auto& samples = clip->samples();
-  Chunk c;
-  c.clip = clip;
+  if (needed < 0) {
+    Log::error(std::string("audio: cannot convert '") + clip.name() + "': " + SDL_GetError());
+    return {};
+  }
+  const auto& samples = clip.samples();
   cvt.len = static_cast<int>(samples.size() * sizeof(float));
-  c.data.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(c.data.data(), samples.data(), static_cast<std::size_t>(cvt.len));
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+  std::memcpy(data.data(), samples.data(), static_cast<std::size_t>(cvt.len));
   int length = cvt.len;
   if (needed > 0) {
-    cvt.buf = c.data.data();
+    cvt.buf = data.data();
     if (SDL_ConvertAudio(&cvt) != 0) {
-      Log::error(std::string("audio: cannot convert '") + clip->name() + "': " + SDL_GetError());
-      return nullptr;
+      Log::error(std::string("audio: cannot convert '") + clip.name() + "': " + SDL_GetError());
+      return {};
     }
     length = cvt.len_cvt;
   }
   length -= length % bytesPerFrame_;
-  c.data.resize(static_cast<std::size_t>(length));
-  c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(length));
+  data.resize(static_cast<std::size_t>(length));
+  return data;
+}
+
+void MixerAudioDevice::makeOnWorker(const AudioClipPtr& clip, bool first) {
+  if (!worker_) worker_ = std::make_unique<WorkerThread>();
+  Asked& asked = asked_[clip.get()];
+  if (!asked.clip) {
+    asked.clip = clip;
+    asked.begun = std::make_shared<std::atomic<bool>>(false);
+  }
+  asked.urgent = asked.urgent || first;
+  // A clip asked for again, sooner, is made by whichever of its jobs runs first.
+  auto job = [this, clip, begun = asked.begun] {
+    if (begun->exchange(true)) return;
+    std::vector<std::uint8_t> data = convert(*clip);
+    std::lock_guard lock(madeMutex_);
+    made_.emplace(clip.get(), std::move(data));
+  };
+  if (first)
+    worker_->postFirst(std::move(job));
+  else
+    worker_->post(std::move(job));
+}
+
+void MixerAudioDevice::prepare(const AudioClipPtr& clip) {
+  if (!clip || chunks_.contains(clip.get()) || asked_.contains(clip.get())) return;
+  makeOnWorker(clip, false);
+}
+
+void MixerAudioDevice::waitForPrepared() {
+  if (worker_) worker_->waitIdle();
+}
+
+Mix_Chunk* MixerAudioDevice::adopt(const AudioClipPtr& clip, std::vector<std::uint8_t> data) {
+  asked_.erase(clip.get());
+  if (data.empty()) return nullptr;
+  Chunk c;
+  c.clip = clip;
+  c.data = std::move(data);
+  c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
   if (!c.chunk) return nullptr;
   Mix_Chunk* chunk = c.chunk;
   chunks_.emplace(clip.get(), std::move(c));
   return chunk;
+}
+
+Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClipPtr& clip, bool& pending) {
+  pending = false;
+  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+  if (auto asked = asked_.find(clip.get()); asked != asked_.end()) {
+    std::vector<std::uint8_t> data;
+    {
+      std::lock_guard lock(madeMutex_);
+      auto made = made_.find(clip.get());
+      if (made != made_.end()) {
+        data = std::move(made->second);
+        made_.erase(made);
+      } else {
+        pending = true;
+      }
+    }
+    if (!pending) {
+      AudioClipPtr made = asked->second.clip;
+      return adopt(made, std::move(data));
+    }
+    if (!asked->second.urgent) makeOnWorker(clip, true);
+    return nullptr;
+  }
+  // Samples that exist are converted at once; a clip still to be synthesized goes to the worker.
+  if (clip->ready()) return adopt(clip, convert(*clip));
+  makeOnWorker(clip, true);
+  pending = true;
+  return nullptr;
 }
 
 int MixerAudioDevice::freeChannel() {
@@ -123,33 +197,57 @@ int MixerAudioDevice::freeChannel() {
 
 VoiceId MixerAudioDevice::start(const PlayRequest& request) {
   if (!request.clip || request.clip->sampleCount() == 0) return 0;
-  Mix_Chunk* chunk = chunkFor(request.clip);
-  if (!chunk) return 0;
+  bool pending = false;
+  Mix_Chunk* chunk = chunkFor(request.clip, pending);
+  if (!chunk) {
+    if (!pending) return 0;  // SDL could not take it
+    VoiceId id = next_++;
+    waiting_.emplace(id, Waiting{request.clip, request.volume, request.loop});
+    return id;
+  }
+  VoiceId id = next_++;
+  return startOnChannel(id, chunk, request.clip->name(), request.volume, request.loop) ? id : 0;
+}
+
+bool MixerAudioDevice::startOnChannel(VoiceId id, Mix_Chunk* chunk, const std::string& clipName, float volume,
+                                      bool loop) {
   int channel = freeChannel();
   if (channel < 0) {
-    Log::debug("audio: every channel busy, '" + request.clip->name() + "' not played");
-    return 0;
+    Log::debug("audio: every channel busy, '" + clipName + "' not played");
+    return false;
   }
   ChannelState& s = *channels_[static_cast<std::size_t>(channel)];
-  s.loop.store(request.loop);
+  s.loop.store(loop);
   s.finished.store(false);
   s.framesPlayed = 0;
   s.bytesPerFrame = bytesPerFrame_;
   s.passFrames = std::max<std::int64_t>(1, static_cast<std::int64_t>(chunk->alen) / bytesPerFrame_);
   s.silence = silenceByte(format_);
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(request.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   // The effect is registered before the channel starts, so no block escapes it; SDL_mixer drops
   // it by itself when the channel halts.
   Mix_RegisterEffect(channel, endOfPassEffect, nullptr, &s);
   if (Mix_PlayChannel(channel, chunk, -1) < 0) {
     Mix_UnregisterAllEffects(channel);
-    Log::debug(std::string("audio: cannot play '") + request.clip->name() + "': " + Mix_GetError());
-    return 0;
+    Log::debug(std::string("audio: cannot play '") + clipName + "': " + Mix_GetError());
+    return false;
   }
-  VoiceId id = next_++;
   channelVoice_[static_cast<std::size_t>(channel)] = id;
   voices_[id] = channel;
-  return id;
+  return true;
+}
+
+void MixerAudioDevice::startWaiting() {
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    bool pending = false;
+    Mix_Chunk* chunk = chunkFor(it->second.clip, pending);
+    if (pending) {
+      ++it;
+      continue;
+    }
+    if (chunk) startOnChannel(it->first, chunk, it->second.clip->name(), it->second.volume, it->second.loop);
+    it = waiting_.erase(it);
+  }
 }
 
 void MixerAudioDevice::release(int channel) {
@@ -160,20 +258,24 @@ void MixerAudioDevice::release(int channel) {
 }
 
 void MixerAudioDevice::stop(VoiceId voice) {
+  waiting_.erase(voice);
   if (auto it = voices_.find(voice); it != voices_.end()) release(it->second);
 }
 
 void MixerAudioDevice::setVolume(VoiceId voice, float volume) {
+  if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.volume = volume;
   if (auto it = voices_.find(voice); it != voices_.end())
     Mix_Volume(it->second, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerAudioDevice::setLoop(VoiceId voice, bool loop) {
+  if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.loop = loop;
   if (auto it = voices_.find(voice); it != voices_.end())
     channels_[static_cast<std::size_t>(it->second)]->loop.store(loop, std::memory_order_release);
 }
 
 bool MixerAudioDevice::isPlaying(VoiceId voice) const {
+  if (waiting_.contains(voice)) return true;
   auto it = voices_.find(voice);
   if (it == voices_.end()) return false;
   return !channels_[static_cast<std::size_t>(it->second)]->finished.load(std::memory_order_acquire) &&
@@ -181,6 +283,7 @@ bool MixerAudioDevice::isPlaying(VoiceId voice) const {
 }
 
 void MixerAudioDevice::update(float /*realSeconds*/) {
+  if (!waiting_.empty()) startWaiting();
   std::vector<int> done;
   for (auto& [voice, channel] : voices_)
     if (channels_[static_cast<std::size_t>(channel)]->finished.load(std::memory_order_acquire) || !Mix_Playing(channel))

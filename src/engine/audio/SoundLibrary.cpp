@@ -39,7 +39,7 @@ AudioClipPtr SoundLibrary::clip(std::string_view name) {
     Log::error("no sound named '" + std::string(name) + "'");
     return nullptr;
   }
-  AudioClipPtr made = SoundSynthesizer::synthesize(*recipe);
+  AudioClipPtr made = SoundSynthesizer::onDemand(*recipe);
   r.clips.emplace(recipe->name, made);
   return made;
 }
@@ -65,7 +65,7 @@ std::vector<std::string> SoundLibrary::names() {
 }
 
 void SoundLibrary::preloadAll() {
-  for (const auto& name : names()) clip(name);
+  for (const auto& name : names()) clip(name)->samples();
 }
 
 std::size_t SoundLibrary::cachedCount() { return registry().clips.size(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds: named recipes and a cache of the clips made from them. A clip is
-// synthesized the first time it is asked for (or by preload) and shared from then on.
+// The game's sounds: named recipes and a cache of the clips made from them. A clip is made the
+// first time it is asked for and shared from then on; its samples are synthesized only when a
+// device needs them (or by preloadAll), so a silent run synthesizes nothing.
 //
 //   source.setClip(engine::SoundLibrary::clip(engine::sounds::kJump));
 #include <string>
@@ -53,8 +54,8 @@ inline constexpr const char* kRainHeavy = "rainheavy";    ///< rain object's sec
 
 class SoundLibrary {
  public:
-  /// The clip of a registered recipe, synthesized on first use. Null (and an error line) for
-  /// an unknown name.
+  /// The clip of a registered recipe, made on first use (its samples when first needed). Null
+  /// (and an error line) for an unknown name.
   static AudioClipPtr clip(std::string_view name);
   /// Registers (or replaces) a recipe; a cached clip of that name is dropped.
   static void add(SoundRecipe recipe);
@@ -62,9 +63,9 @@ class SoundLibrary {
   static const SoundRecipe* recipe(std::string_view name);
   /// Every registered name, ready-made ones first.
   static std::vector<std::string> names();
-  /// Synthesizes every registered clip now (start-up), so no clip is made mid-run.
+  /// Synthesizes the samples of every registered clip now.
   static void preloadAll();
-  /// Clips synthesized so far.
+  /// Clips made so far (synthesized or not).
   static std::size_t cachedCount();
 };
 

@@ -59,7 +59,7 @@ float partialEnd(const Partial& p) { return p.start + p.duration + std::max(0.0f
 
 /// Renders one partial into `out`. `preroll` seconds are played before the partial's start
 /// and dropped, so its filters have settled when it begins.
-void render(const Partial& p, std::uint32_t seed, std::vector<float>& out, float preroll = 0.0f) {
+void renderPartial(const Partial& p, std::uint32_t seed, std::vector<float>& out, float preroll = 0.0f) {
   Noise noise(seed);
   const auto first = static_cast<std::size_t>(std::max(0.0f, p.start) * kRate);
   const auto skip = static_cast<std::size_t>(preroll * kRate);
@@ -141,18 +141,22 @@ float SoundSynthesizer::duration(const SoundRecipe& recipe) {
   return end;
 }
 
-AudioClipPtr SoundSynthesizer::synthesize(const SoundRecipe& recipe) {
+std::size_t SoundSynthesizer::sampleCount(const SoundRecipe& recipe) {
+  return std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(duration(recipe) * kRate)));
+}
+
+std::vector<float> SoundSynthesizer::render(const SoundRecipe& recipe) {
   std::vector<Partial> partials = recipe.partials;
   for (auto& p : notesAsPartials(recipe)) partials.push_back(p);
 
   const float length = duration(recipe);
-  const auto samples = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(length * kRate)));
+  const std::size_t samples = sampleCount(recipe);
   float rendered = length;
   for (const auto& p : partials) rendered = std::max(rendered, partialEnd(p));
   std::vector<float> mix(std::max(samples, static_cast<std::size_t>(rendered * kRate) + 1), 0.0f);
 
   std::uint32_t seed = recipe.seed;
-  for (const auto& p : partials) render(p, seed = seed * 1664525u + 1013904223u, mix, loopPreroll(recipe, length, p));
+  for (const auto& p : partials) renderPartial(p, seed = seed * 1664525u + 1013904223u, mix, loopPreroll(recipe, length, p));
 
   std::vector<float> out(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(samples));
   if (recipe.loop) {
@@ -163,7 +167,15 @@ AudioClipPtr SoundSynthesizer::synthesize(const SoundRecipe& recipe) {
     for (std::size_t i = 0; i < fade; ++i) out[samples - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   }
   for (float& s : out) s = limit(s * recipe.gain);
-  return std::make_shared<const AudioClip>(recipe.name, std::move(out));
+  return out;
+}
+
+AudioClipPtr SoundSynthesizer::synthesize(const SoundRecipe& recipe) {
+  return std::make_shared<const AudioClip>(recipe.name, render(recipe));
+}
+
+AudioClipPtr SoundSynthesizer::onDemand(const SoundRecipe& recipe) {
+  return std::make_shared<const AudioClip>(recipe.name, sampleCount(recipe), [recipe] { return render(recipe); });
 }
 
 }  // namespace engine

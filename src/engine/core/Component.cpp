@@ -1,9 +1,16 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentCast.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+std::uint32_t component_types::nextId() {
+  static std::uint32_t last = 0;
+  return ++last;
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 

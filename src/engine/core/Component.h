@@ -6,6 +6,8 @@
 //   onEnable   each time the component becomes enabled and its object active in the hierarchy
 //   onDisable  each time that ends, and before removal
 //   onDestroy  when removed (only if it was awake)
+#include <cstdint>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ class Component : public Object {
   bool isAwake() const { return awake_; }
   /// Destroy was called on this component or its object; removal happens at the end of the frame.
   bool isMarkedForDestroy() const;
+  /// The number of the component's concrete class (see ComponentCast.h); 0 when not known.
+  std::uint32_t typeId() const { return typeId_; }
 
  protected:
   Component() = default;
@@ -51,6 +55,7 @@ class Component : public Object {
   void runRemoval();
 
   GameObject* owner_ = nullptr;
+  std::uint32_t typeId_ = 0;
   bool enabled_ = true;
   bool awake_ = false;
   bool live_ = false;

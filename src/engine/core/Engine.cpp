@@ -98,7 +98,7 @@ void Engine::objectRemoved() { --objectsAlive_; }
 void Engine::runRemovalCallbacks(GameObject& object) {
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     Component& c = *object.components()[i];
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) stopRoutines(*b);
+    if (auto* b = componentCast<Behaviour>(&c)) stopRoutines(*b);
     c.runRemoval();
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) runRemovalCallbacks(object.child(i));
@@ -112,7 +112,7 @@ void Engine::flushDestroyed() {
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
-      if (auto* b = dynamic_cast<Behaviour*>(c)) stopRoutines(*b);
+      if (auto* b = componentCast<Behaviour>(c)) stopRoutines(*b);
       c->runRemoval();
       c->gameObject().purgeRemovedComponents();
     }

@@ -56,7 +56,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) engine().registerBehaviour(*b);
+  transform_.treeChanged();
+  if (auto* b = componentCast<Behaviour>(&c)) engine().registerBehaviour(*b);
   if (scene_->isLive() && !engine().building() && activeInHierarchy_) c.runAwake();
 }
 
@@ -79,7 +80,7 @@ void GameObject::refreshActiveInHierarchy() {
       c.refreshLive();
     }
     if (!now) {
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) engine().stopRoutines(*b);
+      if (auto* b = componentCast<Behaviour>(&c)) engine().stopRoutines(*b);
     }
   }
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy();
@@ -117,11 +118,12 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
   }
+  transform_.treeChanged();
   refreshActiveInHierarchy();
 }
 
 void GameObject::purgeRemovedComponents() {
-  std::erase_if(components_, [](auto& c) { return c->removed_; });
+  if (std::erase_if(components_, [](auto& c) { return c->removed_; }) > 0) transform_.treeChanged();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -54,6 +55,7 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->Component::typeId_ = component_types::idOf<T>();
     T& ref = *component;
     attach(std::move(component));
     return ref;
@@ -61,14 +63,14 @@ class GameObject final : public Object {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) return t;
+      if (auto* t = componentCast<T>(c.get()); t && !c->removed_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get()); t && !c->removed_) out.push_back(t);
     return out;
   }
   /// Depth first, in order, this object first; inactive objects are skipped unless asked for.

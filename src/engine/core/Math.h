@@ -74,6 +74,7 @@ struct Rect {
   constexpr bool overlaps(const Rect& o) const {
     return x <= o.xMax() && o.x <= xMax() && y <= o.yMax() && o.y <= yMax();
   }
+  constexpr bool operator==(const Rect&) const = default;
 };
 
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

@@ -18,6 +18,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     ref.parent_ = parent;
     parent->children_.push_back(std::move(object));
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
+    ref.transform().treeChanged();
   } else {
     roots_.push_back(std::move(object));
   }

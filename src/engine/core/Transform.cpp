@@ -42,6 +42,11 @@ Rect Affine::boundsOf(const Rect& r) const {
 void Transform::touched() {
   ++ownVersion_;
   ++g_changeCount;
+  treeChanged();
+}
+
+void Transform::treeChanged() {
+  for (GameObject* o = &owner_; o; o = o->parent()) ++o->transform().treeVersion_;
 }
 
 std::uint64_t Transform::changeCount() { return g_changeCount; }

@@ -61,9 +61,17 @@ class Transform {
   unsigned version() const;
   /// Counts changes made through every transform; lets a cache skip a scan when nothing moved.
   static std::uint64_t changeCount();
+  /// Counts changes made through this transform or any below it, and changes to the objects
+  /// and components below it (children moved in, components added or removed): lets a cache
+  /// of the subtree (a laid-out canvas) tell it is stale.
+  unsigned treeVersion() const { return treeVersion_; }
 
  private:
+  friend class GameObject;
+  friend class Scene;
   void touched();
+  /// Something below this transform changed other than a pose.
+  void treeChanged();
 
   GameObject& owner_;
   Vec2 localPosition_{};
@@ -72,6 +80,7 @@ class Transform {
   bool flipX_ = false;
   bool flipY_ = false;
   unsigned ownVersion_ = 0;
+  unsigned treeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -91,6 +91,7 @@ class Collider : public Component {
   Affine toBody_{};                  // the placement the fixture was built with
   bool needsBuild_ = true;
   bool queued_ = false;              // in the physics' rebuild queue
+  bool staticChanged_ = false;       // its overlaps without a dynamic body are to be found again
 };
 
 }  // namespace engine

@@ -101,8 +101,21 @@ void ContactTracker::gatherContacts(b2World& world) {
 }
 
 // Box2D makes contacts only where a dynamic body takes part; a trigger on a static or
-// kinematic body must find what it overlaps by itself.
+// kinematic body must find what it overlaps by itself. What it found stays until one of the two
+// changes.
 void ContactTracker::gatherTriggerOverlaps(b2World& world) {
+  if (!staticChanged_.empty()) {
+    std::erase_if(staticPairs_, [](const StaticPair& p) { return p.a->staticChanged_ || p.b->staticChanged_; });
+    for (Collider* c : staticChanged_) findStaticOverlaps(world, *c);
+    for (Collider* c : staticChanged_) c->staticChanged_ = false;
+    staticChanged_.clear();
+  }
+  for (const StaticPair& p : staticPairs_) found_.push_back({p.key, p.a, p.b, nullptr, true});
+}
+
+void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
+  b2Fixture* f = collider.fixture_;
+  if (!f || f->GetBody()->GetType() == b2_dynamicBody) return;
   struct Query final : b2QueryCallback {
     ContactTracker* tracker;
     Collider* self;
@@ -112,23 +125,38 @@ void ContactTracker::gatherTriggerOverlaps(b2World& world) {
       if (other == fixture || other->GetBody() == fixture->GetBody()) return true;
       if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own contact
       Collider* c = colliderOf(other);
-      if (!c || !layersMeet(*self, *c) || treeOf(*c) == tree) return true;
+      if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
+      // Both changed: the pair is found from both sides; the lower id keeps it.
+      if (c->staticChanged_ && c->id_ < self->id_) return true;
+      if (!layersMeet(*self, *c) || treeOf(*c) == tree) return true;
       if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                        other->GetBody()->GetTransform()))
-        tracker->addPair(*self, *c, true, nullptr);
+                        other->GetBody()->GetTransform())) {
+        const bool selfFirst = self->id_ < c->id_;
+        tracker->staticPairs_.push_back({keyOf(*self, *c), selfFirst ? self : c, selfFirst ? c : self});
+      }
       return true;
     }
   } query;
   query.tracker = this;
-  for (Collider* c : physics_.colliders_) {
-    b2Fixture* f = c->fixture_;
-    if (!c->isTrigger() || !f || f->GetBody()->GetType() == b2_dynamicBody) continue;
-    query.self = c;
-    query.fixture = f;
-    query.tree = treeOf(*c);
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-    world.QueryAABB(&query, box);
+  query.self = &collider;
+  query.fixture = f;
+  query.tree = treeOf(collider);
+  b2AABB box;
+  f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+  world.QueryAABB(&query, box);
+}
+
+void ContactTracker::staticChanged(Collider& collider) {
+  if (collider.staticChanged_) return;
+  collider.staticChanged_ = true;
+  staticChanged_.push_back(&collider);
+}
+
+void ContactTracker::forgetStatic(Collider& collider) {
+  std::erase_if(staticPairs_, [&](const StaticPair& p) { return p.a == &collider || p.b == &collider; });
+  if (collider.staticChanged_) {
+    std::erase(staticChanged_, &collider);
+    collider.staticChanged_ = false;
   }
 }
 
@@ -239,6 +267,9 @@ void ContactTracker::colliderRemoved(Collider& collider, Rigidbody* formerBody) 
 
 void ContactTracker::forgetAll() {
   pairs_.clear();
+  staticPairs_.clear();
+  for (Collider* c : staticChanged_) c->staticChanged_ = false;
+  staticChanged_.clear();
   ++erasures_;
   next_.clear();
   found_.clear();
@@ -312,7 +343,7 @@ void ContactTracker::deliverToObject(GameObject& object, F& call) {
 void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
   out.clear();
   for (const auto& c : object.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isAwake()) out.push_back(b);
+    if (auto* b = componentCast<Behaviour>(c.get()); b && b->isAwake()) out.push_back(b);
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 //
 // After each step the touching pairs are gathered afresh: Box2D's touching contacts (every pair
 // with a dynamic body in it) plus the overlaps of triggers without a dynamic body, which Box2D
-// does not look for (a trigger riding with the camera over static pieces). The sorted list is
-// compared with the last one: pairs that are gone exit, new pairs enter, triggers that stay
-// report a stay. Reports go out after the comparison, never while Box2D runs, so callbacks
-// may change the world freely.
+// does not look for (a trigger riding with the camera over static pieces). Those are kept from
+// step to step and looked for again only around the colliders that changed (moved, were built,
+// refiltered, turned trigger or solid, or ride a kinematic body). The sorted list is compared
+// with the last one: pairs that are gone exit, new pairs enter, triggers that stay report a
+// stay. Reports go out after the comparison, never while Box2D runs, so callbacks may change
+// the world freely.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +37,11 @@ class ContactTracker final : public b2ContactListener {
   void colliderRemoved(Collider& collider, Rigidbody* formerBody);
   /// The scene is going: forget every pair without a report and stop any delivery under way.
   void forgetAll();
+  /// The collider's shape, pose, filter or body changed: its overlaps with colliders without a
+  /// dynamic body are looked for again after the next step.
+  void staticChanged(Collider& collider);
+  /// The collider's shape is gone: the overlaps kept for it go too.
+  void forgetStatic(Collider& collider);
   std::size_t pairCount() const { return pairs_.size(); }
 
   void BeginContact(b2Contact* contact) override;
@@ -73,6 +80,7 @@ class ContactTracker final : public b2ContactListener {
   static std::uint64_t keyOf(const Collider& x, const Collider& y);
   void gatherContacts(b2World& world);
   void gatherTriggerOverlaps(b2World& world);
+  void findStaticOverlaps(b2World& world, Collider& collider);
   void addPair(Collider& x, Collider& y, bool trigger, b2Contact* contact);
   void compare();
   void fillGeometry(Pair& pair, b2Contact* contact) const;
@@ -89,7 +97,16 @@ class ContactTracker final : public b2ContactListener {
   static void collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out);
 
   Physics& physics_;
+  /// An overlap of two colliders without a dynamic body, one of them a trigger.
+  struct StaticPair {
+    std::uint64_t key;
+    Collider* a;  // the lower id
+    Collider* b;
+  };
+
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
+  std::vector<StaticPair> staticPairs_;
+  std::vector<Collider*> staticChanged_;  // each with its staticChanged_ flag set
   std::vector<Pair> next_;
   std::vector<Found> found_;
   std::vector<Pair> exited_;

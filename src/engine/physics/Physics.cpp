@@ -18,9 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 
 b2BodyType toB2(BodyType type) {
   switch (type) {
@@ -212,6 +209,7 @@ void Physics::colliderLayerChanged(Collider& c) { refilter(c); }
 void Physics::colliderTriggerChanged(Collider& c) {
   if (!c.fixture_) return;
   c.fixture_->SetSensor(c.trigger_);
+  contacts_->staticChanged(c);
   if (c.body_) c.body_->massDirty_ = true;  // triggers carry no mass
   c.fixture_->GetBody()->SetAwake(true);
 }
@@ -219,6 +217,7 @@ void Physics::colliderTriggerChanged(Collider& c) {
 void Physics::refilter(Collider& c) {
   if (!c.fixture_) return;
   c.fixture_->Refilter();
+  contacts_->staticChanged(c);
   c.fixture_->GetBody()->SetAwake(true);
   newContactsPending_ = true;
 }
@@ -233,6 +232,7 @@ void Physics::refilterLayers(int a, int b) {
 void Physics::applyBodyType(Rigidbody& rb) {
   rb.body_->SetType(toB2(rb.type_));
   applyMass(rb);
+  for (Collider* c : rb.colliders_) contacts_->staticChanged(*c);
   // SetType drops the body's contacts; they are found again before the next step, so
   // touching pairs carry on without an exit.
   newContactsPending_ = true;
@@ -323,10 +323,12 @@ void Physics::buildFixture(Collider& c) {
     world_->DestroyBody(c.staticBody_);
     c.staticBody_ = nullptr;
   }
+  contacts_->staticChanged(c);
   newContactsPending_ = true;
 }
 
 void Physics::dropFixture(Collider& c) {
+  contacts_->forgetStatic(c);
   if (c.fixture_ && c.fixture_->GetBody() != c.staticBody_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
   c.fixture_ = nullptr;
   if (c.staticBody_) {
@@ -351,6 +353,7 @@ void Physics::attach(Collider& c, Rigidbody& rb) {
 // further up, or a static body of their own) before the next step or query.
 void Physics::detachAll(Rigidbody& rb) {
   for (Collider* c : rb.colliders_) {
+    contacts_->forgetStatic(*c);
     c->fixture_ = nullptr;
     c->body_ = nullptr;
     queueBuild(*c);
@@ -393,7 +396,10 @@ void Physics::teleport(Rigidbody& rb) {
   rb.previousPosition_ = position;
   rb.previousAngle_ = angle;
   // The body's scale may have changed: its colliders check their shapes.
-  for (Collider* c : rb.colliders_) c->poseVersion_ += 1;
+  for (Collider* c : rb.colliders_) {
+    c->poseVersion_ += 1;
+    contacts_->staticChanged(*c);
+  }
   newContactsPending_ = true;
 }
 
@@ -409,6 +415,7 @@ void Physics::syncColliders() {
 }
 
 void Physics::checkPlacement(Collider& c) {
+  contacts_->staticChanged(c);  // moved, or moved in the tree
   Rigidbody* rb = nearestBody(c);
   if (rb != c.body_) {  // moved under another body, or out from under one
     buildFixture(c);
@@ -447,6 +454,9 @@ void Physics::beforeStep() {
     b2Body* body = rb->body_;
     rb->previousPosition_ = toVec(body->GetPosition());
     rb->previousAngle_ = body->GetAngle();
+    // A kinematic body moves by its own speed: what its triggers overlap is found again.
+    if (body->GetType() == b2_kinematicBody)
+      for (Collider* c : rb->colliders_) contacts_->staticChanged(*c);
     if (body->GetType() == b2_dynamicBody) {
       bool freezeX = has(rb->constraints_, RigidbodyConstraints::FreezePositionX);
       bool freezeY = has(rb->constraints_, RigidbodyConstraints::FreezePositionY);

@@ -92,6 +92,11 @@ class Physics final : public System {
   /// Runs one step of `dt` seconds at once (what fixedStep does), for measurements; not from
   /// inside a contact callback.
   void step(float dt);
+  /// The Box2D world itself, to be looked at (measurements copy it); never changed from outside.
+  const b2World& box2dWorld() const { return *world_; }
+  /// Velocity and position iterations of every step.
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
 
   // System ----------------------------------------------------------------------------------
   void frameBegin(Engine&) override;

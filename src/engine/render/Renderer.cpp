@@ -31,14 +31,14 @@ SDL_FRect toFRect(const PixelRect& r) {
 /// started, so that no behaviour hears of it before its start.
 bool behavioursReady(const GameObject& object) {
   for (auto& c : object.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled() && !b->hasStarted()) return false;
+    if (auto* b = componentCast<Behaviour>(c.get()); b && b->isActiveAndEnabled() && !b->hasStarted()) return false;
   return true;
 }
 
 void announceVisibility(GameObject& object, bool visible) {
   auto& components = object.components();
   for (std::size_t i = 0; i < components.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components[i].get());
+    auto* b = componentCast<Behaviour>(components[i].get());
     if (!b || !b->isActiveAndEnabled()) continue;
     if (visible)
       BehaviourCallbacks::becameVisible(*b);

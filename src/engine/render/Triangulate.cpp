@@ -111,6 +111,45 @@ class EarClipper {
   bool reverse_ = false;
 };
 
+/// The outline's points without repeats in a row (the last against the first included).
+std::vector<std::uint16_t> distinctRing(std::span<const Vec2> pts) {
+  std::vector<std::uint16_t> ring;
+  ring.reserve(pts.size());
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    if (ring.empty() || !(pts[ring.back()] == pts[i])) ring.push_back(static_cast<std::uint16_t>(i));
+  while (ring.size() > 1 && pts[ring.front()] == pts[ring.back()]) ring.pop_back();
+  return ring;
+}
+
+/// Counts the sign changes of one coordinate along the closed ring, zeros skipped.
+int directionChanges(std::span<const Vec2> pts, const std::vector<std::uint16_t>& ring, bool useX) {
+  int changes = 0, last = 0, first = 0;
+  for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
+    const Vec2 d = pts[ring[(i + 1) % n]] - pts[ring[i]];
+    const float v = useX ? d.x : d.y;
+    const int sign = v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
+    if (sign == 0) continue;
+    if (last != 0 && sign != last) ++changes;
+    if (first == 0) first = sign;
+    last = sign;
+  }
+  if (last != 0 && first != 0 && last != first) ++changes;
+  return changes;
+}
+
+/// Every corner turns the same way (or goes straight) and the outline goes round once: each
+/// coordinate turns back at most twice.
+bool isConvex(std::span<const Vec2> pts, const std::vector<std::uint16_t>& ring, float& winding) {
+  winding = 0.0f;
+  for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
+    const float c = cross(pts[ring[(i + n - 1) % n]], pts[ring[i]], pts[ring[(i + 1) % n]]);
+    if (c == 0.0f) continue;
+    if (winding != 0.0f && (c > 0.0f) != (winding > 0.0f)) return false;
+    winding = c;
+  }
+  return winding != 0.0f && directionChanges(pts, ring, true) <= 2 && directionChanges(pts, ring, false) <= 2;
+}
+
 }  // namespace
 
 float signedArea2(std::span<const Vec2> outline) {
@@ -126,6 +165,18 @@ std::vector<std::uint16_t> triangulate(std::span<const Vec2> outline) {
   std::vector<std::uint16_t> out;
   if (outline.size() < 3 || outline.size() > 0xffff) return out;
   out.reserve((outline.size() - 2) * 3);
+  // A convex outline (ellipses, circles, boxes: most artwork) is a fan from its first point.
+  const std::vector<std::uint16_t> ring = distinctRing(outline);
+  float winding = 0.0f;
+  if (ring.size() >= 3 && isConvex(outline, ring, winding)) {
+    const Vec2 hub = outline[ring[0]];
+    for (std::size_t i = 1; i + 1 < ring.size(); ++i) {
+      const std::uint16_t b = ring[i], c = ring[i + 1];
+      if (cross(hub, outline[b], outline[c]) == 0.0f) continue;  // a sliver of no area
+      out.insert(out.end(), {ring[0], winding > 0.0f ? b : c, winding > 0.0f ? c : b});
+    }
+    return out;
+  }
   EarClipper(outline, out).run();
   return out;
 }

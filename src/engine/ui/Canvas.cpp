@@ -29,6 +29,15 @@ void Canvas::layout() {
   GameObject& self = gameObject();
   Rect r = rect();
   for (std::size_t i = 0; i < self.childCount(); ++i) RectTransform::layoutTree(self.child(i), r);
+  laidOut_ = {Screen::width(), Screen::height(), reference_, t.treeVersion()};
+}
+
+void Canvas::layoutIfChanged() {
+  const LaidOut& l = laidOut_;
+  if (l.screenWidth == Screen::width() && l.screenHeight == Screen::height() && l.reference == reference_ &&
+      l.treeVersion == transform().treeVersion())
+    return;
+  layout();
 }
 
 void Canvas::onEnable() {

@@ -29,14 +29,27 @@ class Canvas final : public Component {
   Rect rect() const;
   /// Places the canvas on the screen and lays out every widget below it.
   void layout();
+  /// The same, when anything it depends on changed since the last layout: the screen size, the
+  /// reference resolution, or a transform, object or component below the canvas. (A widget's
+  /// own setters lay its subtree out at once.)
+  void layoutIfChanged();
 
  protected:
   void onEnable() override;
   void onDisable() override;
 
  private:
+  /// What the last layout saw.
+  struct LaidOut {
+    int screenWidth = -1;
+    int screenHeight = -1;
+    Vec2 reference{};
+    unsigned treeVersion = 0;
+  };
+
   Vec2 reference_{1920.0f, 1080.0f};
   int sortOrder_ = 0;
+  LaidOut laidOut_;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ template <class H, class F>
 void deliver(const Ref<Component>& target, F&& call) {
   Component* c = target.get();
   if (!c || !c->isActiveAndEnabled() || c->isMarkedForDestroy()) return;
-  if (auto* handler = dynamic_cast<H*>(c)) call(*handler);
+  if (auto* handler = componentCast<H>(c)) call(*handler);
 }
 
 bool sameObject(const Ref<Component>& a, const Ref<Component>& b) {

@@ -41,7 +41,7 @@ class PointerRouter {
   static Component* findHandler(GameObject* object) {
     for (GameObject* o = object; o; o = o->parent())
       for (const auto& c : o->components())
-        if (c->isActiveAndEnabled() && !c->isMarkedForDestroy() && dynamic_cast<H*>(c.get())) return c.get();
+        if (c->isActiveAndEnabled() && !c->isMarkedForDestroy() && componentCast<H>(c.get())) return c.get();
     return nullptr;
   }
 

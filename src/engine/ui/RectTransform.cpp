@@ -103,6 +103,7 @@ bool RectTransform::containsScreenPoint(Vec2 screenPoint) const { return rect_.c
 void RectTransform::refresh() {
   GameObject& self = gameObject();
   if (self.getComponent<Canvas>()) return;  // the canvas places itself
+  laidOut_ = false;  // its own values changed: no skipping
   GameObject* parent = self.parent();
   layoutTree(self, parent ? contentRectOf(*parent) : Rect{});
 }
@@ -130,8 +131,15 @@ void RectTransform::layoutTree(GameObject& object, const Rect& parentRect) {
   if (auto* canvas = object.getComponent<Canvas>()) {
     content = canvas->rect();
   } else if (auto* rt = object.getComponent<RectTransform>()) {
+    Transform& t = object.transform();
+    if (rt->laidOut_ && rt->laidOutTree_ == t.treeVersion() && rt->laidOutParent_ == parentRect) return;
     rt->layout(parentRect);
-    content = rt->rect();
+    for (std::size_t i = 0; i < object.childCount(); ++i) layoutTree(object.child(i), rt->rect());
+    // Taken after the layout's own writes, which it has already seen.
+    rt->laidOutTree_ = t.treeVersion();
+    rt->laidOutParent_ = parentRect;
+    rt->laidOut_ = true;
+    return;
   } else {
     content = groupRect(parentRect, object.transform().localPosition());
   }

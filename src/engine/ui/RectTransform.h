@@ -65,7 +65,8 @@ class RectTransform final : public Component {
 
   /// Lays out `object` (a widget or a plain group) and its subtree inside `parentRect`, the
   /// parent's rect in the parent's own space. A plain object without a RectTransform groups its
-  /// children: they lay out in the parent's rect, seen from the object's position.
+  /// children: they lay out in the parent's rect, seen from the object's position. A widget whose
+  /// subtree has not changed since it was last laid out in the same parent rect is skipped.
   static void layoutTree(GameObject& object, const Rect& parentRect);
   /// The rect `object` lays out its children in, in its own space.
   static Rect contentRectOf(const GameObject& object);
@@ -86,6 +87,11 @@ class RectTransform final : public Component {
   Rect rect_{-50.0f, -50.0f, 100.0f, 100.0f};
   Vec2 writtenPosition_{};
   bool placed_ = false;
+  // What the subtree was last laid out from: the parent's rect and the transform tree's version.
+  // With both the same, nothing below has changed and the subtree is left as it is.
+  Rect laidOutParent_{};
+  unsigned laidOutTree_ = 0;
+  bool laidOut_ = false;
 };
 
 }  // namespace engine

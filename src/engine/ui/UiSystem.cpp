@@ -63,7 +63,7 @@ std::vector<Canvas*> UiSystem::canvasesInOrder() const {
 }
 
 void UiSystem::layout() {
-  for (Canvas* canvas : canvasesInOrder()) canvas->layout();
+  for (Canvas* canvas : canvasesInOrder()) canvas->layoutIfChanged();
 }
 
 Graphic* UiSystem::raycast(Vec2 screenPoint) const {
@@ -81,7 +81,7 @@ bool UiSystem::isPointerOver(const GameObject& object) const {
 void UiSystem::draw(Painter& painter) {
   WidgetPainter widgets(painter);
   for (Canvas* canvas : canvasesInOrder()) {
-    canvas->layout();
+    canvas->layoutIfChanged();
     WidgetDrawer::draw(*canvas, widgets);
   }
 }

@@ -36,7 +36,8 @@ class UiSystem final : public System {
   /// Whether the pointer (a finger held down, or the desktop mouse) is over this object or a
   /// widget below it.
   bool isPointerOver(const GameObject& object) const;
-  /// Lays out every canvas now (also done at the start of each frame and before drawing).
+  /// Brings every canvas's layout up to date now (also done at the start of each frame and before
+  /// drawing); a canvas with nothing changed since its last layout is left as it is.
   void layout();
   /// Draws every canvas, lowest sort order first.
   void draw(Painter& painter);

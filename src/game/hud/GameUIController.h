@@ -29,6 +29,7 @@
 #include "game/hud/BrightnessControl.h"
 #include "game/hud/UiSprite.h"
 #include "game/run/RunHud.h"
+#include "game/state/VideoOptionPrompt.h"
 #include "game/run/mainfile.h"
 #include "game/state/power.h"
 
@@ -45,7 +46,7 @@ struct RunEndTally {
   float bestSceneMiles = 0.0f;
 };
 
-class GameUIController : public RunHud {
+class GameUIController : public RunHud, public VideoOptionPrompt {
  public:
   // Scene-supplied, in declared order (those of the revive and loading screens are read by the
   // revive flow) ---------------------------------------------------------------------------------
@@ -140,8 +141,9 @@ class GameUIController : public RunHud {
   void savemescreen(bool save) override;
   /// The revive window's use-lives button: revives when the lives cover the price.
   void usex3option();
-  /// Shows the watch-video prompt when `x` lives do not cover the next revive, else hides it.
-  void useVideooption(int x);
+  /// Shows the watch-video prompt when `x` lives do not cover the next revive, else hides it;
+  /// the lives shown follow the record (a video may have credited some).
+  void useVideooption(int x) override;
   /// Lives the next revive costs: 2, then 4, 6, ... within one level scene.
   int reviveCost() const { return chance * 2; }
 

@@ -1,6 +1,7 @@
 // The death sequence (the runner fades away in a spray of particles while the world runs on),
 // the revive window it leads to, and the revive itself.
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
@@ -130,7 +131,10 @@ void GameUIController::showLifeAsker(bool show) {
     if (auto* animator = holder->getComponent<engine::Animator>()) animator->setEnabled(!show);
 }
 
-void GameUIController::useVideooption(int x) { showLifeAsker(x < reviveCost()); }
+void GameUIController::useVideooption(int x) {
+  if (collectable) collectable->setText(std::to_string(playerinfo::data.life));
+  showLifeAsker(x < reviveCost());
+}
 
 // The revive ----------------------------------------------------------------------------------
 
@@ -165,6 +169,9 @@ engine::Routine GameUIController::performusex3() {
   if (character) {
     character->resetCharacter();
     carryOverGround(*character);
+    // The world runs on while the runner dies: one that went under the level-complete board
+    // has passed it all the same.
+    if (aa && aa->transform().position().x <= character->transform().position().x) showlevelpassed = true;
   }
   if (playerinfo* info = playerinfo::PlayerInfo()) info->removebanner();
   if (engine::AudioSource* music = runMusic()) {

@@ -35,7 +35,7 @@ void GameUIController::pauseBack() {
     source->setEnabled(playerinfo::data.music);
   }
   setSwipeReader(healthIndic ? &healthIndic->gameObject() : nullptr, true);
-  if (HudHooks::removeBanner) HudHooks::removeBanner();
+  if (playerinfo* info = playerinfo::PlayerInfo()) info->removebanner();
   unwindSettings();
   if (pauseScreen) pauseScreen->setActive(false);
 }

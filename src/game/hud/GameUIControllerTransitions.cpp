@@ -53,7 +53,7 @@ void GameUIController::nextLevel() {
   if (op) return;
   clickSound();
   ++tally.levelsPassed;
-  if (!mainscript || mainscript->level != kClimaxLevel) {
+  if (!mainscript || mainscript->levelReached() != kClimaxLevel) {
     // The points go along: the next scene starts with them and credits only what is added.
     DataSaver::score = DataSaver::caryforward = static_cast<int>(playerinfo::realpoint);
     DataSaver::saveData(playerinfo::data);

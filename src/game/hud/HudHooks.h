@@ -1,8 +1,8 @@
 #pragma once
 // What the run HUD asks of parts of the game that are built on top of it or beside it. Each
 // hook is filled by the part that provides it (the store's stock panel, the hazards' sounds,
-// the device services, the ads); while a hook is empty its call does nothing, so a scene
-// without that part still runs.
+// the device services); while a hook is empty its call does nothing, so a scene without that
+// part still runs.
 #include <functional>
 
 class GameUIController;
@@ -15,13 +15,10 @@ struct HudHooks {
   /// The share and link buttons of the HUD (0 and 1 the maker's pages, 2 share, 3 the store
   /// page), filled by the device services.
   static inline std::function<void(int p)> socialButton;
-  /// Takes the pause screen's banner away when the run resumes (the ads fill it).
-  static inline std::function<void()> removeBanner;
   /// Empties every hook (tests).
   static void clear() {
     stockPanelCheck = nullptr;
     silenceHazards = nullptr;
     socialButton = nullptr;
-    removeBanner = nullptr;
   }
 };

@@ -14,7 +14,7 @@ void checkgamecomplete::onTriggerEnter(engine::Collider& other) {
   if (other.gameObject().layer() != kCharacterLayer || reached_) return;
   reached_ = true;
   const mainfile* controller = mainfile::MainFile.get();
-  if (controller && controller->level > kLastLevel)
+  if (controller && controller->levelReached() > kLastLevel)
     GameUIController::showlevelpassed = true;
   else
     startRoutine(setUpdate());

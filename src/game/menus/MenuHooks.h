@@ -1,24 +1,14 @@
 #pragma once
 // What the main menu asks of parts of the game built beside it. Each hook is filled by the part
-// that provides it (the device services, the ads); while a hook is empty its call does nothing,
+// that provides it (the device services); while a hook is empty its call does nothing,
 // so the menu runs without them. The brightness sliders use BrightnessControl::create, the
 // same seam the run HUD uses.
 #include <functional>
-
-namespace engine {
-class GameObject;
-}
 
 struct MenuHooks {
   /// A share or link button: 0 and 1 the maker's pages, 2 share the game, 3 the game's store
   /// page; any other value does nothing.
   static inline std::function<void(int p)> socialButton;
-  /// Gives the menu's banner place (an empty object at the bottom centre of the menu canvas)
-  /// its behaviour when the menu scene is built.
-  static inline std::function<void(engine::GameObject& place)> attachMenuBanner;
   /// Empties every hook (tests).
-  static void clear() {
-    socialButton = nullptr;
-    attachMenuBanner = nullptr;
-  }
+  static void clear() { socialButton = nullptr; }
 };

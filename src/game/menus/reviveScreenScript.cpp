@@ -6,6 +6,10 @@
 #include "engine/core/Time.h"
 #include "game/state/playerinfo.h"
 
+void reviveScreenScript::awake() {
+  playerinfo::showMsg = [] { msgactive = true; };
+}
+
 void reviveScreenScript::onEnable() {
   curtime = 0.0f;
   msgactive = false;

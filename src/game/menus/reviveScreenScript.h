@@ -26,6 +26,8 @@ class reviveScreenScript : public engine::Behaviour {
   static constexpr float countdownSeconds = 10.0f;
 
  protected:
+  /// Lets the advertising side put its message on show (playerinfo::showMsg).
+  void awake() override;
   void onEnable() override;
   void update() override;
 

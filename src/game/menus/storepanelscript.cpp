@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
-#include "game/state/AdHooks.h"
 #include "game/state/NumberText.h"
 #include "game/state/playerinfo.h"
 
@@ -30,7 +29,8 @@ void storepanelscript::start() {
 void storepanelscript::onEnable() {
   playerinfo::showad = true;
   // Four chances in ten of an interstitial as the store opens.
-  if (engine::Random::range(0, 10) > 5 && AdHooks::intestrialAdShow) AdHooks::intestrialAdShow();
+  if (engine::Random::range(0, 10) > 5)
+    if (playerinfo* info = playerinfo::PlayerInfo()) info->intestrialAdShow();
 }
 
 void storepanelscript::onDisable() {

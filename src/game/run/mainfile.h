@@ -47,6 +47,9 @@ class mainfile : public engine::Behaviour {
   static std::optional<float> runFrictionFor(int level);
   /// The level a distance lies in, truncated toward zero.
   static int levelAt(float distance);
+  /// The furthest level the run has reached in this scene: the climax starts the distance over
+  /// before the last level-complete panel, so `level` alone reads 0 there while this stays 8.
+  int levelReached() const { return level > templevel ? level : templevel; }
 
  protected:
   void start() override;

@@ -13,8 +13,6 @@ float playerinfo::realpoint = 0.0f;
 float playerinfo::pwrcollected = 0.0f;
 float playerinfo::obstaclehit = 0.0f;
 float playerinfo::carryforward = 0.0f;
-std::string playerinfo::msg;
-bool playerinfo::showad = false;
 engine::Ref<playerinfo> playerinfo::instance_;
 
 void playerinfo::awake() {
@@ -72,28 +70,4 @@ int playerinfo::stock(int no) {
   data.stock[i] += 1;
   data.score -= static_cast<float>(data.stockCost[i]);
   return 0;
-}
-
-void playerinfo::ButtonPlay() {
-  if (data.efx && button) button();
-}
-
-void playerinfo::bannerAdShow(BannerContext bannerContext, bool bottomLeft) {
-  if (ads.bannerAdShow) ads.bannerAdShow(*this, bannerContext, bottomLeft);
-}
-
-void playerinfo::removebanner() {
-  if (ads.removebanner) ads.removebanner(*this);
-}
-
-void playerinfo::intestrialAdShow() {
-  if (ads.intestrialAdShow) ads.intestrialAdShow(*this);
-}
-
-void playerinfo::showVideo() {
-  if (ads.showVideo) ads.showVideo(*this);
-}
-
-void playerinfo::refresh() {
-  if (ads.refresh) ads.refresh(*this);
 }

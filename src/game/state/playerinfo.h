@@ -4,11 +4,21 @@
 // level scene, and sells store upgrades and stocks for points. Its statics are the state the
 // behaviours of a run share.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/state/GameData.h"
+#include "platform/ads/AdEvent.h"
+
+namespace ads {
+class BannerView;
+class InterstitialAd;
+class RewardedVideo;
+struct AdUnitIds;
+}  // namespace ads
 
 class playerinfo : public engine::Behaviour {
  public:
@@ -22,10 +32,9 @@ class playerinfo : public engine::Behaviour {
   static float obstaclehit;
   /// The part of realpoint brought in from the previous level scene.
   static float carryforward;
-  /// Status line of the revive screen: "LOADING...", "", "NETWORK ERROR !" or "LIFE CREDITED !".
-  static std::string msg;
-  /// An interstitial that finishes loading may be shown now.
-  static bool showad;
+
+  playerinfo();
+  ~playerinfo() override;
 
   /// The current scene's player-info object; null once its scene is gone.
   static playerinfo* PlayerInfo() { return instance_.get(); }
@@ -42,35 +51,66 @@ class playerinfo : public engine::Behaviour {
   /// Buys one stock unit of boost `no` (0..6) with points: 0 bought, 1 no free slot left, 2 not
   /// enough points (checked first). Does not save.
   int stock(int no);
-  /// Plays the click sound when sound effects are on.
-  void ButtonPlay();
 
-  // The advertising side ------------------------------------------------------------------------
+  // The advertising side (playerinfoAds.cpp) ---------------------------------------------------
+  // Banners and interstitials are requested only while the record's `ads` flag is set; the
+  // rewarded video does not depend on it. Every SDK event is handled on the main thread.
+
   /// The banner places.
   enum BannerContext { HOME_SCREEN = 0, PAUSE_SCREEN = 1, SAVEME_SCREEN = 2 };
-  /// What the ad placements do for each call; filled by them. While a hook is empty its call
-  /// does nothing, so the game runs without advertising.
-  struct AdSeam {
-    std::function<void(playerinfo&, BannerContext, bool bottomLeft)> bannerAdShow;
-    std::function<void(playerinfo&)> removebanner;
-    std::function<void(playerinfo&)> intestrialAdShow;
-    std::function<void(playerinfo&)> showVideo;
-    std::function<void(playerinfo&)> refresh;
-  };
-  static inline AdSeam ads;
-  /// A banner at the bottom centre (or the bottom left) for one of the places.
+
+  /// Status line of the revive window: "LOADING...", "", "NETWORK ERROR !" or "LIFE CREDITED !".
+  static std::string msg;
+  /// An interstitial that finishes loading may be shown now: set by the panels while on screen.
+  static bool showad;
+  /// The advertising unit ids of the three banner places, the interstitial and the rewarded
+  /// video (settings supplied with the build; an empty id requests nothing).
+  static std::string saveMeScreenBanneID;
+  static std::string pauseScreenBanneID;
+  static std::string homeScreenBanneID;
+  static std::string pauseScreenInterstitialID;
+  static std::string rewardedVideoID;
+  /// Sets the five unit ids from the settings.
+  static void useAdUnits(const ads::AdUnitIds& units);
+  /// Puts `msg` on show in the revive window in place of its countdown (its `msgactive`). The
+  /// revive window lives above this layer and fills this when it is built; empty, nothing shows.
+  static inline std::function<void()> showMsg;
+
+  /// Replaces the current banner with one for `bannerContext`, at the bottom left or the bottom
+  /// centre; the menu's waits for the third menu start ("firstTime" of 3 or more).
   void bannerAdShow(BannerContext bannerContext, bool bottomLeft);
+  /// Destroys the current banner, if any.
   void removebanner();
-  /// Requests an interstitial; it is shown if it loads while `showad` is set.
+  /// Requests an interstitial; it shows when it loads, if a panel still wants one (`showad`).
   void intestrialAdShow();
-  /// The revive window's watch-video button: a rewarded video worth two lives.
+  /// The revive window's watch-video button: requests a rewarded video worth 2 lives; a press
+  /// while a request is under way does nothing.
   void showVideo();
   /// Re-evaluates the revive window's watch-video prompt from the lives owned.
   void refresh();
+  /// Plays the click sound when sound effects are on.
+  void ButtonPlay();
 
  protected:
   void awake() override;
+  void start() override;
+  void onDestroy() override;
 
  private:
+  void attachVideoHandlers();
+  void videoLoaded();
+  void videoFailed();
+  void videoRewarded();
+  /// `controller.useVideooption(x)`, when the controller offers it.
+  void useVideooption(int x);
+
   static engine::Ref<playerinfo> instance_;
+
+  ads::RewardedVideo* rVideo = nullptr;
+  /// A rewarded-video request is under way.
+  bool videoloaded = false;
+  std::unique_ptr<ads::BannerView> bannerView1;
+  std::unique_ptr<ads::InterstitialAd> interstitial1;
+  std::vector<ads::AdSubscription> videoHandlers_;
+  std::vector<ads::AdSubscription> interstitialHandlers_;
 };

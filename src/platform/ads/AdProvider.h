@@ -23,7 +23,8 @@ class AdProvider {
   /// The installed provider (a provider that fills nothing when none was installed).
   static AdProvider& instance();
   /// Installs `provider` for the whole process; null goes back to the one that fills nothing.
-  /// Ads made by the previous provider must be gone first.
+  /// Ads made by the previous provider, and the handlers on its rewarded-video service, must be
+  /// gone first (the game's scenes take the service when they start).
   static void install(std::unique_ptr<AdProvider> provider);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A banner advertisement: made by the provider with a unit id, a size and a position; shown by
-// the provider once loaded; destroying the object takes it off the screen.
+// the provider once loaded; destroying the object takes it off the screen (a binding keeps its
+// SDK's errors on destroying to itself: a destructor does not throw).
 #include "platform/ads/AdTypes.h"
 
 namespace ads {

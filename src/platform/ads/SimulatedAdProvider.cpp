@@ -88,13 +88,17 @@ SimulatedAdProvider::SimulatedAdProvider(SimulatedAdSettings settings, engine::M
   if (!settings_.frameCounted) worker_ = std::thread([this] { workerLoop(); });
 }
 
-SimulatedAdProvider::~SimulatedAdProvider() {
+SimulatedAdProvider::~SimulatedAdProvider() { shutDown(); }
+
+void SimulatedAdProvider::shutDown() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    dueByTime_.clear();
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+  dueByFrame_.clear();
 }
 
 std::unique_ptr<BannerView> SimulatedAdProvider::createBanner(const std::string&, AdSize size, BannerPosition position) {
@@ -110,6 +114,7 @@ RewardedVideo& SimulatedAdProvider::rewardedVideo() { return *video_; }
 // Requests ------------------------------------------------------------------------------------
 
 void SimulatedAdProvider::request(std::weak_ptr<void> alive, std::function<void(const Answer&)> deliver) {
+  if (stopping_) return;
   ++requests_;
   Answer answer{false, kNoFill};
   switch (settings_.mode) {

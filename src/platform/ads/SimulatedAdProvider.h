@@ -67,6 +67,11 @@ class SimulatedAdProvider final : public AdProvider {
   /// Told true when a full-screen advertisement opens and false when it closes.
   std::function<void(bool shown)> fullScreenChanged;
 
+  /// No answer reaches the game after this: the worker thread stops and answers still due are
+  /// dropped. The host calls it before the engine (and its main-thread queue) goes; ads still
+  /// alive may be destroyed later.
+  void shutDown();
+
   const SimulatedAdSettings& settings() const { return settings_; }
   /// Requests made so far, and how many of them were filled.
   int requests() const { return requests_; }

@@ -66,12 +66,13 @@ void adTag(Painter& p, Vec2 at, float u) {
 void productArt(Painter& p, const Rect& area, double seconds) {
   p.fillRect(area, Color::hex(0x203a5c));
   const float u = unit();
+  // Hills and lantern stay inside the picture.
+  p.pushClip(area);
   for (int i = 0; i < 3; ++i) {
     const float r = area.width * (0.35f + 0.12f * static_cast<float>(i));
     p.fillCircle({area.x + area.width * (0.2f + 0.3f * static_cast<float>(i)), area.y - r * 0.55f}, r,
                  Color::hex(i == 1 ? 0x2d6a4f : 0x40916c));
   }
-  p.pushClip(area);
   const float rise = static_cast<float>(std::fmod(seconds * 0.25, 1.0));
   const Vec2 lantern{area.x + area.width * 0.62f, area.y + area.height * (0.25f + 0.55f * rise)};
   p.fillCircle(lantern, 70.0f * u, Color::hex(0xffd166, 0.25f));
@@ -159,8 +160,11 @@ void SimulatedAdScreen::drawBanners(Painter& p) const {
     p.fillRect(r, kAdPaper);
     p.fillRect({r.x, r.yMax() - 3.0f * u, r.width, 3.0f * u}, kAdAccent);
     adTag(p, {r.x + 12.0f * u, r.y + (r.height - 34.0f * u) / 2.0f}, u);
-    p.drawText("Sky Lanterns \xe2\x80\x94 a calm puzzle game", {r.x + 90.0f * u, r.y, r.width - 300.0f * u, r.height},
-               style(26.0f * u, kAdInk, TextAlign::Left, true));
+    const Rect words{r.x + 90.0f * u, r.y, r.width - 300.0f * u, r.height};
+    p.drawText("Sky Lanterns", {words.x, words.center().y, words.width, words.height / 2.0f},
+               style(28.0f * u, kAdInk, TextAlign::Left, true));
+    p.drawText("A calm puzzle game", {words.x, words.y + 8.0f * u, words.width, words.height / 2.0f - 8.0f * u},
+               style(22.0f * u, Color::hex(0x4b5563), TextAlign::Left));
     const Rect install{r.xMax() - 190.0f * u, r.y + 24.0f * u, 170.0f * u, r.height - 48.0f * u};
     p.fillRoundedRect(install, install.height / 2.0f, kAdAccent);
     p.drawText("INSTALL", install, style(24.0f * u, kAdPaper, TextAlign::Center, true));
@@ -204,7 +208,8 @@ void SimulatedAdScreen::drawVideo(Painter& p, double seconds, bool granted) cons
   p.fillRect({0, 0, screenW(), screenH()}, Color::hex(0x000000, 0.92f));
   const Rect card = cardRect();
   p.fillRoundedRect(card, 28.0f * u, Color::hex(0x111827));
-  const Rect art{card.x + 40.0f * u, card.y + 190.0f * u, card.width - 80.0f * u, card.height - 300.0f * u};
+  // From the top: the tag, the picture, the progress bar, the words, the close button.
+  const Rect art{card.x + 40.0f * u, card.y + 230.0f * u, card.width - 80.0f * u, card.height - 340.0f * u};
   productArt(p, art, seconds);
   adTag(p, {card.x + 40.0f * u, card.yMax() - 80.0f * u}, u);
   p.drawText("REWARDED VIDEO", {card.x + 120.0f * u, card.yMax() - 84.0f * u, 600.0f * u, 42.0f * u},
@@ -216,12 +221,12 @@ void SimulatedAdScreen::drawVideo(Painter& p, double seconds, bool granted) cons
   p.fillRoundedRect({track.x, track.y, track.width * share, track.height}, 7.0f * u, kAdTag);
 
   if (granted) {
-    p.drawText("Reward granted: +2 lives", {card.x, card.y + 140.0f * u, card.width, 50.0f * u},
+    p.drawText("Reward granted: +2 lives", {card.x, card.y + 136.0f * u, card.width, 50.0f * u},
                style(34.0f * u, kAdTag, TextAlign::Center, true));
     drawCloseButton(p, "CLOSE");
   } else {
     const int left = static_cast<int>(std::ceil(Provider::kVideoSeconds - seconds));
-    p.drawText("Reward in " + std::to_string(std::max(left, 1)) + " s", {card.x, card.y + 60.0f * u, card.width, 60.0f * u},
+    p.drawText("Reward in " + std::to_string(std::max(left, 1)) + " s", {card.x, card.y + 136.0f * u, card.width, 50.0f * u},
                style(34.0f * u, Color::hex(0xe5e7eb), TextAlign::Center, true));
   }
 }

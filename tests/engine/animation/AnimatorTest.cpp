@@ -238,6 +238,9 @@ TEST_F(AnimatorTest, TrackMovesAChildAndAnEventFiresOncePerPass) {
   EXPECT_EQ(arm.transform().localPosition(), (Vec2{2, 4}));
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(late, 1);
+  const unsigned held = arm.transform().version();
+  anim.update(0.5f);
+  EXPECT_EQ(arm.transform().version(), held) << "a held value is not written again";
 }
 
 TEST_F(AnimatorTest, AnEventAtTheEndOfAClipFiresWhenPlaybackLandsExactlyThere) {

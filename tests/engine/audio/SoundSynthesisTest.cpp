@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SoundSynthesizer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 using namespace engine;
 
@@ -92,4 +96,17 @@ TEST(SoundSynthesis, UnknownNameGivesNoClipAndAddedRecipesReplaceTheCache) {
   AudioClipPtr after = SoundLibrary::clip(sounds::kClick);
   EXPECT_NE(before, after);
   EXPECT_GT(after->length(), 1.0f);
+}
+
+// Headless, sounds play on the null device, which needs their lengths but never their samples.
+TEST(SoundSynthesis, ASilentRunSynthesizesNothingYetKnowsEveryLength) {
+  engine::Engine engine;
+  AudioClipPtr music = SoundLibrary::clip(sounds::kMusic);
+  auto& source = engine.createObject("Canvas").addComponent<AudioSource>(music, 0.45f, true, true);
+  for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60.0);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_FALSE(music->ready()) << "nothing asked for its samples";
+  EXPECT_EQ(music->sampleCount(), SoundSynthesizer::sampleCount(*SoundLibrary::recipe(sounds::kMusic)));
+  EXPECT_EQ(music->samples().size(), music->sampleCount()) << "made when asked, of the length told";
+  EXPECT_EQ(music->samples(), SoundSynthesizer::synthesize(*SoundLibrary::recipe(sounds::kMusic))->samples());
 }

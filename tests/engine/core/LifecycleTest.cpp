@@ -196,6 +196,37 @@ TEST_F(Lifecycle, ComponentLookupsSearchChildrenDepthFirst) {
   EXPECT_EQ(a1.getComponentInParent<Recorder>(), &ra1);
 }
 
+namespace {
+/// A class and an interface both above a component, so that its component part does not sit at
+/// the start of the object: look-ups must move the pointer, as a cast does.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+class Plain : public Behaviour {};
+class Mixed final : public Tagged, public Plain {};
+}  // namespace
+
+TEST_F(Lifecycle, ComponentLookupsFindEveryClassAndInterfaceAComponentIs) {
+  GameObject& mixedHolder = object("mixed");
+  GameObject& plainHolder = object("plain");
+  Mixed& mixed = mixedHolder.addComponent<Mixed>();
+  Plain& plain = plainHolder.addComponent<Plain>();
+  // Twice each: the first answer is worked out, the second read back.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(mixedHolder.getComponent<Mixed>(), &mixed);
+    EXPECT_EQ(mixedHolder.getComponent<Plain>(), static_cast<Plain*>(&mixed));
+    EXPECT_EQ(mixedHolder.getComponent<Behaviour>(), static_cast<Behaviour*>(&mixed));
+    ASSERT_EQ(mixedHolder.getComponent<Tagged>(), static_cast<Tagged*>(&mixed));
+    EXPECT_EQ(mixedHolder.getComponent<Tagged>()->tag, 7);
+    EXPECT_EQ(plainHolder.getComponent<Plain>(), &plain);
+    EXPECT_EQ(plainHolder.getComponent<Tagged>(), nullptr);
+    EXPECT_EQ(plainHolder.getComponent<Mixed>(), nullptr);
+    EXPECT_EQ(plainHolder.getComponents<Component>().size(), 1u);
+  }
+}
+
 TEST_F(Lifecycle, WorldTransformFollowsParentRotationScaleAndMirror) {
   GameObject& parent = object("parent");
   GameObject& child = object("child", &parent);

@@ -129,6 +129,49 @@ INSTANTIATE_TEST_SUITE_P(Physics, RidingTrigger,
                          ::testing::Values(Rider{"Bodiless", false}, Rider{"Kinematic", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Overlaps without a dynamic body are kept from step to step and looked for again only around
+// what changed; a trigger that stands still must still hear a piece that moved into it, a layer
+// switched off, and a piece that joined its own tree.
+TEST_F(Contacts, AStillTriggerHearsPiecesThatMoveInChangeLayerOrJoinItsTree) {
+  GameObject& zone = box("zone", {0, 0}, {2, 2}, 3);
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  listen(zone);
+  GameObject& piece = box("piece", {5, 0}, {1, 1}, 4);
+  steps(2);
+  EXPECT_TRUE(log.empty());
+
+  piece.transform().setPosition({0.5f, 0});
+  steps(3);
+  EXPECT_EQ(count("zone:enter:piece"), 1);
+  EXPECT_EQ(count("zone:stay:piece"), 2) << "a kept overlap stays, step after step";
+
+  Physics::ignoreLayerCollision(3, 4);
+  steps(1);
+  EXPECT_EQ(count("zone:exit:piece"), 1);
+  Physics::ignoreLayerCollision(3, 4, false);
+  steps(1);
+  EXPECT_EQ(count("zone:enter:piece"), 2);
+
+  piece.setParent(&zone);  // the world pose is kept: only the tree changed
+  steps(1);
+  EXPECT_EQ(count("zone:exit:piece"), 2);
+  piece.setParent(nullptr);
+  steps(1);
+  EXPECT_EQ(count("zone:enter:piece"), 3);
+}
+
+TEST_F(Contacts, AKinematicTriggerMovingByItsOwnSpeedSweepsTheStaticPieces) {
+  GameObject& sweeper = box("sweeper", {-3, 0}, {1, 1});
+  sweeper.getComponent<BoxCollider>()->setTrigger(true);
+  body(sweeper, BodyType::Kinematic).setVelocity({10, 0});  // 0.2 a step
+  listen(sweeper);
+  box("piece", {0, 0}, {1, 1});
+  steps(40);
+  EXPECT_EQ(count("sweeper:enter:piece"), 1);
+  EXPECT_EQ(count("sweeper:exit:piece"), 1);
+  EXPECT_EQ(count("sweeper:stay:piece"), 10) << "edges touching to edges touching, 0.2 a step";
+}
+
 TEST_F(Contacts, ChildCollidersReportToTheirBodysObject) {
   openScene([&] {
     box("ground", {0, -0.5f}, {10, 1});

@@ -35,7 +35,16 @@ std::vector<Case> cases() {
     star.push_back({r * std::cos(a), r * std::sin(a)});
   }
   std::vector<Vec2> clockwiseStar(star.rbegin(), star.rend());
+  std::vector<Vec2> ellipse;
+  for (int i = 0; i < 48; ++i) {
+    float a = static_cast<float>(i) * engine::kPi / 24.0f;
+    ellipse.push_back({3.0f * std::cos(a), 1.2f * std::sin(a)});
+  }
+  std::vector<Vec2> clockwiseEllipse(ellipse.rbegin(), ellipse.rend());
   return {
+      {"ellipse", ellipse},
+      {"clockwise ellipse", clockwiseEllipse},
+      {"box with collinear runs and repeats", {{0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 2}, {0, 1}, {0, 0}}},
       {"L shape", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}},
       {"comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}},
       {"star", star},
@@ -45,7 +54,7 @@ std::vector<Case> cases() {
   };
 }
 
-TEST(TriangulateTest, ConcaveOutlinesAreCoveredExactlyByInsideTriangles) {
+TEST(TriangulateTest, ConvexAndConcaveOutlinesAreCoveredExactlyByInsideTriangles) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     auto tris = engine::triangulate(c.outline);

@@ -94,6 +94,31 @@ TEST_F(RectLayoutTest, ATransformMovedByHandStaysMoved) {
   EXPECT_NEAR(rt.anchoredPosition().x, 200 - 150, 0.01f);  // 100 screen px = 150 reference px
 }
 
+// The canvas lays out again only what changed; each of these changes must still reach the
+// widgets below it by the next frame.
+TEST_F(RectLayoutTest, ALaidOutCanvasFollowsMovedGroupsNewParentsAndItsReferenceSize) {
+  auto& left = widget("left", {0, 0}, {100, 100}, {400, 200});
+  auto& right = widget("right", {0, 0}, {600, 100}, {200, 200});
+  engine::GameObject& group = object("group", &left);  // no rect of its own
+  auto& child = widget("child", {1, 1}, {-10, -10}, {50, 50}, &group);
+  auto& childRect = *child.getComponent<RectTransform>();
+  frames(2);
+  expectRect(childRect.screenRect(), {440, 240, 50, 50});
+
+  group.transform().setLocalPosition({30, 0});
+  frames(1);
+  expectRect(childRect.screenRect(), {440, 240, 50, 50});  // placed in the group's parent rect
+
+  child.setParent(&right, false);
+  frames(1);
+  expectRect(childRect.screenRect(), {740, 240, 50, 50});
+
+  canvas->setReferenceResolution({3840, 2160});
+  frames(1);
+  expectRect(right.getComponent<RectTransform>()->screenRect(), {300, 50, 100, 100});
+  expectRect(childRect.screenRect(), {370, 120, 25, 25});
+}
+
 TEST_F(RectLayoutTest, TheCanvasCoversTheScreenWithTheReferenceHeight) {
   engine::Screen::setSize(1280, 720);
   frames(1);

@@ -24,6 +24,7 @@
 #include "platform/RecordingDeviceServices.h"
 #include "support/TempFolder.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedAdProvider.h"
 
 namespace {
 
@@ -141,6 +142,33 @@ TEST_F(PauseScreen, AnObstacleHitVibratesOnlyWithVibrationOn) {
     engine.destroy(rock);
     frames(90);  // down again, damage armed
   }
+}
+
+}  // namespace
+
+namespace {
+
+class PauseBanner : public PauseScreen {
+ protected:
+  testing_support::ScriptedAds ads;
+};
+
+TEST_F(PauseBanner, AboutHalfThePausesShowABannerAndResumingTakesItAway) {
+  playerinfo::data.ads = true;
+  int banners = 0;
+  constexpr int kPauses = 60;
+  for (int i = 0; i < kPauses; ++i) {
+    click(*engine.scene().find("Canvas"), "pause button");
+    frames(1);
+    banners += ads->bannersAlive;
+    EXPECT_TRUE(playerinfo::showad);
+    click(panel("pause panel"), "card/resume");
+    frames(1);
+    EXPECT_EQ(ads->bannersAlive, 0) << "pause " << i;
+    EXPECT_FALSE(playerinfo::showad);
+  }
+  EXPECT_GT(banners, kPauses / 4);
+  EXPECT_LT(banners, kPauses * 3 / 4);
 }
 
 }  // namespace

@@ -213,6 +213,29 @@ TEST_F(RunEnd, ARevivedRunnerOverAGapIsCarriedAheadToGroundItCanLandOn) {
   EXPECT_GT(characterObject->transform().position().y, -2.5f) << "it stands";
 }
 
+// The world runs on while the runner dies, so a runner that fell just before the level-complete
+// board may have slid on under it: revived short of the board it still has to reach it, revived
+// beyond it the level is passed.
+TEST_F(RunEnd, ARunnerRevivedBeyondTheBoardHasPassedIt) {
+  scene();
+  playerinfo::data.life = 20;
+  controller->levelpassed = true;
+  frames(1);  // the board goes up 13 units ahead
+  const engine::GameObject* board = nullptr;
+  for (engine::GameObject* root : engine.scene().rootObjects())
+    if (root->name() == "levelComplete(Clone)") board = root;
+  ASSERT_NE(board, nullptr);
+  const float boardX = board->transform().position().x;
+  for (const auto& [revivedAt, passed] : {std::pair{boardX - 3.0f, false}, std::pair{boardX + 4.0f, true}}) {
+    GameUIController::showlevelpassed = false;
+    dieAndWaitForTheWindow();
+    characterObject->transform().setPosition({revivedAt, -30.0f});
+    ui->usex3option();
+    EXPECT_EQ(GameUIController::showlevelpassed, passed) << "revived at " << revivedAt - boardX << " from the board";
+    frames(2);
+  }
+}
+
 TEST_F(RunEnd, OnlyLeavingTheSceneWritesTheFileAndRestartStartsThePriceAgain) {
   scene();
   dieAndWaitForTheWindow();

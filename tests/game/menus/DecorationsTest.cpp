@@ -9,7 +9,10 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "content/menu/MenuAnimations.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MainCharScreenScript.h"
+#include "game/menus/ScoreTextEnlarge.h"
 #include "game/menus/MainEneryDotscript.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedRandom.h"
@@ -130,6 +133,19 @@ TEST_F(MenuDecorations, DotsKeepToTheirSpeedLimitAndARestingDotIsPushedAgain) {
     engine.destroy(dot);
     frames(1);
   }
+}
+
+TEST_F(MenuDecorations, TheScorePulseSizesTheTextInWholePointsAndSettlesBack) {
+  engine::GameObject& score = object("value");
+  auto& text = score.addComponent<engine::Text>("62.5", 48.0f);
+  score.addComponent<ScoreTextEnlarge>();
+  score.addComponent<engine::Animator>(content::menu_animations::scorePulse(48.0f));
+  frames(20);
+  EXPECT_GT(text.fontSize(), 52.0f);
+  EXPECT_FLOAT_EQ(text.fontSize(), std::floor(text.fontSize())) << "the fraction is dropped";
+  frames(60);
+  EXPECT_FLOAT_EQ(text.fontSize(), 48.0f);
+  EXPECT_FALSE(score.getComponent<ScoreTextEnlarge>()->activatechange);
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ class LoadingWatch final : public engine::System {
 
 TEST_F(MenuTest, PlaySavesFirstEvenWhenNothingChangedAndOpensTheLevel) {
   openMenu();
+  DataSaver::finishWrites();
   std::filesystem::remove(*DataSaver::savePath());
   tap("play");
+  DataSaver::finishWrites();  // saves are written on the writer thread
   EXPECT_TRUE(std::filesystem::exists(*DataSaver::savePath()));
   EXPECT_EQ(engine.scene().name(), "level-0");
 }

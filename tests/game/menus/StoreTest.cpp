@@ -13,9 +13,9 @@
 #include "game/hud/HudHooks.h"
 #include "game/menus/poweruppanelscript.h"
 #include "game/menus/storepanelscript.h"
-#include "game/state/AdHooks.h"
 #include "game/state/playerinfo.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedAdProvider.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -28,12 +28,10 @@ class Store : public testing_support::EngineTest {
  protected:
   storepanelscript* store = nullptr;
   engine::GameObject* panel = nullptr;
+  testing_support::ScriptedAds ads;
   int clicks = 0;
-  int interstitials = 0;
 
   Store() {
-    AdHooks::clear();
-    AdHooks::intestrialAdShow = [this] { ++interstitials; };
     auto& info = object("playerinfo").addComponent<playerinfo>();
     info.button = [this] { ++clicks; };
     playerinfo::data = GameData{};
@@ -59,7 +57,6 @@ class Store : public testing_support::EngineTest {
     store->ErrorText.reset(&object("message", panel).addComponent<engine::Text>());
     store->scoreText.reset(&object("points", panel).addComponent<engine::Text>());
   }
-  ~Store() override { AdHooks::clear(); }
 
   void open() {
     panel->setActive(true);
@@ -155,7 +152,7 @@ TEST_F(Store, TheMessageOutlivesClosingAndTheInterstitialComesFourTimesInTen) {
     EXPECT_TRUE(playerinfo::showad);
   }
   EXPECT_EQ(message(), said);
-  EXPECT_EQ(interstitials, 4);
+  EXPECT_EQ(ads->interstitialLoads, 4);
 }
 
 /// The in-run stock panel over a canvas: seven icons 100 px apart with their counts.

@@ -111,8 +111,10 @@ TEST_F(playerinfoTest, WhenTheOtherFileCannotBeReplacedItPlaysOnANewRecord) {
   DataSaver::finishWrites();
   EXPECT_EQ(playerinfo::data, GameData{});
   EXPECT_EQ(testfiles::readBytes(saveFile), testfiles::fixture("other_object.bin"));
-  ASSERT_FALSE(log.lines().empty());
-  EXPECT_NE(log.lines().back().find("the game was not saved"), std::string::npos) << log.lines().back();
+  // Other writes (the settings store) may fail and log too, in any order.
+  bool told = false;
+  for (const std::string& line : log.lines()) told = told || line.find("the game was not saved") != std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 TEST_F(playerinfoTest, AfterAFailedSaveTheNextSceneKeepsTheRecordAndALaterSaveStoresIt) {
