@@ -2,20 +2,25 @@
 
 #include <cmath>
 
+#include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "game/run/mainfile.h"
 
 namespace app {
 
-bool CameraWatch::runUnderWay() {
+bool CameraWatch::runUnderWay(engine::Engine& engine) {
   // A death raises levelfailed until the revive or the next scene.
   const mainfile* controller = mainfile::MainFile.get();
   constexpr int kClimaxLevel = 8;
-  return controller && controller->level < kClimaxLevel && !controller->levelfailed && !controller->levelpassed;
+  // The last level's climax, once the runner has entered it: the camera comes to rest on the
+  // closing text while the level is still the last one.
+  const bool inTheClimax = content::climaxReached() && engine.find("climax");
+  return controller && controller->level < kClimaxLevel && !controller->levelfailed && !controller->levelpassed &&
+         !inTheClimax;
 }
 
 void CameraWatch::look(engine::Engine& engine) {
-  if (!runUnderWay()) {
+  if (!runUnderWay(engine)) {
     anchorTime_ = -1.0;  // the watch starts over when the next run goes
     return;
   }
