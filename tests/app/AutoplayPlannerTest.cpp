@@ -1,8 +1,12 @@
 // The autoplay player's judgement on small made-up stretches of world.
 #include <gtest/gtest.h>
 
+#include "app/host/AutoplayFlight.h"
 #include "app/host/AutoplayPlanner.h"
 #include "app/host/AutoplayWatch.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -177,8 +181,105 @@ TEST(AutoplayPlanner, APressedRunnerJumpsTheObstacleHoldingItBack) {
   s.runner.velocity.x = 0.0f;
   s.runner.runSpeed = 6.4f;
   s.hazards.push_back(box(0.25f, kGround, 0.9f, 0.8f));
+  s.hazards.back().spent = true;  // it has stood in it since the hit
   s.solids.push_back(box(0.3f, kGround, 0.8f, 0.75f));
   EXPECT_EQ(planner.decide(s, false), Swipe::Up);
+}
+
+TEST(AutoplayPlanner, APressedRunnerUnderARaisedBaseDoesNotWaitForever) {
+  // Held against an obstacle under a low raised base, with another obstacle on the base right
+  // above: every way on costs a hit, now or later. Waiting gains nothing while the runner stands
+  // still, so it jumps rather than put the jump off look after look.
+  Planner planner;
+  Sight s = stretch({{7.7f, 9.9f}, {12.3f, 14.5f}});
+  for (Column& c : s.columns)
+    if (c.x > 9.9f && c.x < 12.3f) c.tops = {kGround + 0.54f};
+  s.runner.position.y = kGround + 0.33f;
+  s.runner.runSpeed = 8.17f;
+  s.platforms.push_back(slab(-1.47f, 1.4f, -1.35f, -0.99f));
+  s.solids.push_back(box(-0.13f, -1.01f, 0.56f, 0.42f));
+  s.solids.push_back(box(0.32f, kGround - 0.01f, 0.74f, 0.42f));
+  s.hazards.push_back(box(-0.25f, -1.01f, 0.79f, 0.69f));
+  s.hazards.push_back(box(0.15f, kGround - 0.01f, 1.05f, 0.88f));
+  s.hazards.back().spent = true;
+  s.runner.health = 100.0f;
+  s.runner.velocity.x = 8.17f;
+  bool jumped = false;
+  // The look sees the speed come and go as the runner is pushed back against the obstacle.
+  for (int look = 0; look < 60 && !jumped; ++look) {
+    s.runner.velocity.x = look % 3 == 2 ? 0.0f : 8.17f;
+    jumped = planner.decide(s, false) == Swipe::Up;
+  }
+  EXPECT_TRUE(jumped) << "it stood pressed against the obstacle for two seconds of looks";
+}
+
+TEST(AutoplayPlanner, ARoundHazardHurtsWithinItsCircleNotAtTheCornersOfItsBounds) {
+  // A hazard keeping pace with the runner just off its shoulder: the corner of its bounds is
+  // within the runner's reach, the circle those bounds hold is not.
+  for (bool round : {false, true}) {
+    Planner planner;
+    Sight s = stretch();
+    s.runner.hurtFor = 2.0f;  // no jump: the runner runs on along the ground
+    const engine::Vec2 centre = s.runner.position + engine::Vec2{0.0f, 0.03f};
+    Thing hazard = box(centre.x + 0.25f, centre.y + 0.25f, 0.76f, 0.76f);
+    hazard.velocity = s.runner.velocity;
+    hazard.round = round;
+    s.hazards.push_back(hazard);
+    EXPECT_EQ(planner.follow(s, Plan{}, false).hazardsHit, round ? 0 : 1) << "round " << round;
+  }
+}
+
+TEST(AutoplayPlanner, ARunnerComingDownJustPastASlabsEndIsCaughtOnItsCorner) {
+  // Falling fast at the end of a raised base, the centre past it by the time the feet come down
+  // to its top (a step of 0.13 on): the runner's circle catches the corner and drops off from the
+  // top, so it is down on the ground later than a clean miss. Clear of the corner it falls past.
+  struct Case {
+    float endAt;  ///< the end of the base, from the runner's centre
+    bool caught;
+  };
+  for (const Case c : {Case{0.02f, true}, Case{-0.4f, false}}) {
+    Sight s = stretch();
+    const float top = kGround + 1.3f;
+    s.platforms.push_back(slab(-3.0f, c.endAt, top - 0.36f, top));
+    s.runner.grounded = false;
+    s.runner.position.y = top + 0.32f + 0.05f;
+    s.runner.velocity.y = -10.9f;
+    s.runner.hurtFor = 2.0f;  // no jump: only the fall is followed
+    const app::autoplay::Moves moves;
+    const app::autoplay::Stage stage(s, moves, 1.0f);
+    app::autoplay::Flight flight(stage, moves, false);
+    for (float t = 0.0f; t < 0.12f; t += app::autoplay::Flight::kStep) flight.step(t);
+    EXPECT_EQ(flight.feet() > kGround + 0.3f, c.caught) << "end at " << c.endAt << ", feet at " << flight.feet();
+  }
+}
+
+class AutoplayWatchTouches : public testing_support::EngineTest {};
+
+TEST_F(AutoplayWatchTouches, AHazardJustTouchedIsStillToHurtAndOneStoodInHasHadItsSay) {
+  // The game hurts on entering a hurt box: one the runner has only now come to touch hurts in the
+  // next step; one it touched at the last look too, or one touched while hurt, has had its say.
+  engine::GameObject& obstacle = object("obstacle");
+  auto& hurt = obstacle.addComponent<engine::BoxCollider>(engine::Vec2{0.8f, 0.8f}, engine::Vec2{});
+  struct Case {
+    const char* what;
+    int looks;
+    float hurtFor;
+    bool spent;
+  };
+  for (const Case c : {Case{"just touched", 1, 0.0f, false}, Case{"stood in since the last look", 2, 0.0f, true},
+                       Case{"touched while hurt", 1, 0.3f, true}}) {
+    app::autoplay::Watch watch;
+    Sight s = stretch();
+    s.runner.hurtFor = c.hurtFor;
+    Thing touched = box(0.25f, kGround, 0.8f, 0.8f);
+    touched.collider.reset(&hurt);
+    for (int look = 0; look < c.looks; ++look) {
+      s.hazards = {touched};
+      watch.learn(s, 100 + 2 * look);
+    }
+    EXPECT_EQ(s.hazards.front().spent, c.spent) << c.what;
+    EXPECT_EQ(Planner().follow(s, Plan{}, false).hazardsHit, c.spent ? 0 : 1) << c.what;
+  }
 }
 
 TEST(AutoplayPlanner, AHitCostsMoreTheLowerTheHealthAndEndsTheRunAt21OrLess) {
@@ -243,6 +344,18 @@ TEST(AutoplayPlanner, LooksHarderBeforeItAcceptsAFall) {
   EXPECT_GT(planner.lastExpected(), -800.0f) << "it found the way through rather than a later death";
   EXPECT_FALSE(planner.follow(s, Plan{{0.0f, 0.62f}}, false).dies);
   EXPECT_TRUE(planner.follow(s, Plan{{0.0f, 0.48f}}, false).dies) << "the latest second jump it usually tries";
+}
+
+TEST(AutoplayPlanner, LooksHarderBeforeItAcceptsAHit) {
+  // A long low hurting strip just ahead: every timing it usually tries comes down on it (the hit
+  // would not end the run), only a jump now with a late second jump clears it.
+  Planner planner;
+  Sight s = stretch({}, 95.0f);
+  s.hazards.push_back(box(0.95f, kGround, 6.4f, 0.3f));
+  ASSERT_EQ(planner.follow(s, Plan{{0.0f, 0.58f}}, false).hazardsHit, 0);
+  ASSERT_EQ(planner.follow(s, Plan{{0.0f, 0.48f}}, false).hazardsHit, 1) << "the latest second jump it usually tries";
+  EXPECT_EQ(planner.decide(s, false), Swipe::Up);
+  EXPECT_GT(planner.lastExpected(), -40.0f) << "it found the way over rather than take the hit";
 }
 
 TEST(AutoplayWatch, TellsTheSecondJumpByTheTakeOffItsSwipeProduced) {

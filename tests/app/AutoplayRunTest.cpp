@@ -93,8 +93,9 @@ std::function<void(const fs::path&)> playedRecordWith(int lives) {
 }
 
 TEST(AutoplayRun, ShortOfLivesThePlayerWatchesAVideoInTheReviveWindowAndRevives) {
-  // The default network fills most requests; level 1 under this seed kills the runner early.
-  const nlohmann::json report = headlessRun("--level 1 --autoplay --seed 1 --seconds 150", playedRecordWith(0));
+  // The default network fills most requests; level 1 under this seed kills the runner early (the
+  // careful player passes most seeds: pick another that kills it if the player gets better).
+  const nlohmann::json report = headlessRun("--level 1 --autoplay --seed 5 --seconds 150", playedRecordWith(0));
   ASSERT_FALSE(report.is_discarded());
   EXPECT_GE(report["deaths"].get<double>(), 1.0) << report.dump();
   EXPECT_GE(report["autoplay_videos"].get<int>(), 1) << report.dump();
@@ -104,7 +105,7 @@ TEST(AutoplayRun, ShortOfLivesThePlayerWatchesAVideoInTheReviveWindowAndRevives)
 }
 
 TEST(AutoplayRun, WhenEveryAdFailsTheRunGoesOnWithoutThem) {
-  const nlohmann::json report = headlessRun("--level 1 --autoplay --seed 1 --seconds 150 --ads fail", playedRecordWith(0));
+  const nlohmann::json report = headlessRun("--level 1 --autoplay --seed 5 --seconds 150 --ads fail", playedRecordWith(0));
   ASSERT_FALSE(report.is_discarded());
   EXPECT_GE(report["deaths"].get<double>(), 1.0) << report.dump();
   EXPECT_GE(report["autoplay_videos"].get<int>(), 1) << "it tried";

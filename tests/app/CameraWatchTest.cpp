@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/climax/ClimaxStagehand.h"
 #include "engine/core/Time.h"
 #include "game/run/mainfile.h"
 #include "support/EngineFixture.h"
@@ -69,6 +70,24 @@ TEST_F(CameraWatchTest, OnlyARunUnderWayCounts) {
   controller->level = 7;
   drive(6.0, 0.0f);
   EXPECT_TRUE(watch.stuck());
+}
+
+TEST_F(CameraWatchTest, TheLastLevelsClimaxOnceEnteredIsNoRunUnderWay) {
+  // The climax stands at the end of the last level: the camera comes to rest on the closing text
+  // while the level controller still runs that level.
+  controller->level = 7;
+  engine::GameObject& climax = object("climax");
+  drive(8.0, 0.0f);
+  EXPECT_TRUE(watch.stuck()) << "before the runner enters it, the run goes on";
+  app::CameraWatch fresh;
+  watch = fresh;
+  content::climax::ClimaxStagehand::reached = true;
+  drive(8.0, 0.0f);
+  EXPECT_FALSE(watch.stuck());
+  engine::destroy(climax);
+  drive(6.0, 0.0f);
+  EXPECT_TRUE(watch.stuck()) << "a run after the climax is watched again";
+  content::climax::ClimaxStagehand::reached = false;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ constexpr float kLostBelow = -3.0f;
 constexpr float kFooting = 0.08f;
 /// The runner's upper circle sits 0.06 above the lower one: its top is this far above the centre.
 constexpr float kHeadAbove = 0.38f;
+/// A runner coming down with its centre this far past the end of a slab still lands on its corner.
+constexpr float kCornerCatch = 0.2f;
 /// The game sees a landing within three frames.
 constexpr float kLandingSeen = 0.05f;
 /// The game takes a swipe as a jump from the ground while its last look at the ground (every
@@ -43,7 +45,11 @@ constexpr float kHeld = -0.5f;
 /// Running off the ground's end into a gap: only the weak jump in the air can still save it.
 constexpr float kRanOff = -40.0f;
 
-bool overlaps(Vec2 centre, float radius, const Rect& r) {
+bool overlaps(Vec2 centre, float radius, const Rect& r, bool round = false) {
+  if (round) {
+    const float reach = radius + std::min(r.width, r.height) * 0.5f;
+    return (centre - r.center()).lengthSquared() <= reach * reach;
+  }
   const float cx = std::clamp(centre.x, r.x, r.xMax());
   const float cy = std::clamp(centre.y, r.y, r.yMax());
   return (centre - Vec2{cx, cy}).lengthSquared() <= radius * radius;
@@ -66,6 +72,8 @@ Stage::Mover moverOf(const Thing& thing, float horizon) {
   m.xMax = thing.bounds.xMax() + std::max(0.0f, drift);
   m.energy = thing.energy;
   m.boost = thing.boost;
+  m.spent = thing.spent;
+  m.round = thing.round;
   return m;
 }
 
@@ -144,8 +152,10 @@ float Stage::landingTop(float x, float before, float after, bool& onBase, bool& 
         landing = top;
         onBase = onBody = false;
       }
+  // Coming down just past a slab's end, the runner's circle catches its corner: it stops there
+  // and drops off the end from the top, later than a clean miss would have it down.
   for (const Slab& s : slabs_)
-    if (within(x, s.bounds) && crossed(s.bounds.yMax()) && s.bounds.yMax() > landing) {
+    if (x >= s.bounds.x && x <= s.bounds.xMax() + kCornerCatch && crossed(s.bounds.yMax()) && s.bounds.yMax() > landing) {
       landing = s.bounds.yMax();
       onBase = !s.body;
       onBody = s.body;
@@ -160,11 +170,10 @@ Flight::Flight(const Stage& stage, const Moves& moves, bool secondJumpLeft)
       vx_(std::max({stage.sight().runner.velocity.x, stage.sight().runner.runSpeed, 0.5f})), grounded_(stage.sight().runner.grounded && vy_ < 0.5f),
       onBase_(stage.sight().runner.onBase), groundedSince_(grounded_ ? -1.0f : 1e9f), second_(secondJumpLeft),
       health_(stage.sight().runner.health), hurtUntil_(stage.sight().runner.hurtFor) {
-  // A hazard the runner is touching already has had its say: it hurts again only once left.
-  const Vec2 centre{p_.x, p_.y + 0.03f};
+  // A hazard that has had its say hurts again only once left.
   const auto& hazards = stage.hazards();
   for (std::size_t i = 0; i < hazards.size(); ++i)
-    if (overlaps(centre, moves.radius, hazards[i].bounds)) hit_ |= std::uint64_t{1} << i;
+    if (hazards[i].spent) hit_ |= std::uint64_t{1} << i;
 }
 
 float Flight::healthForRules(float) const {
@@ -351,7 +360,7 @@ float Flight::meet(float t) {
     const Stage::Mover& h = hazards[i];
     const std::uint64_t bit = std::uint64_t{1} << i;
     if ((hit_ & bit) || centre.x + reach < h.xMin || centre.x - reach > h.xMax) continue;
-    if (!overlaps(centre, reach, movedBy(h.bounds, h.velocity * t))) continue;
+    if (!overlaps(centre, reach, movedBy(h.bounds, h.velocity * t), h.round)) continue;
     hit_ |= bit;
     // A second hazard touched before landing again costs nothing; the shield makes them all harmless.
     if (!armed_ || stage_->sight().runner.shielded) continue;

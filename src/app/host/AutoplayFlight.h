@@ -64,6 +64,8 @@ class Stage {
     float xMin = 0.0f, xMax = 0.0f;  ///< the stretch it sweeps within the look ahead
     float energy = 0.0f;
     bool boost = false;
+    bool spent = false;
+    bool round = false;
   };
   const std::vector<Slab>& slabs() const { return slabs_; }
   const std::vector<Mover>& hazards() const { return hazards_; }

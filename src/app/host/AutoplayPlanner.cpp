@@ -12,11 +12,18 @@ constexpr int kSteps = static_cast<int>(Planner::kHorizon / kStep + 0.5f);
 constexpr float kTimingSpread = 0.025f;
 /// The jumps every try ends with start this long after its last swipe.
 constexpr float kReflexAfter = 0.25f;
+/// A try is followed one step longer for each step the runner stands held back, up to this many:
+/// every try then looks as far along the world, and a swipe put off while the runner stands
+/// still does not push the trouble beyond the look ahead (which made waiting seem better at
+/// every look, and left a pressed runner standing for good).
+constexpr int kMostHeldSteps = static_cast<int>(1.0f / kStep + 0.5f);
 
 // What each outcome is worth.
 constexpr float kDeath = -1000.0f;
 constexpr float kBoost = 9.0f;
 constexpr float kSwipeCost = 0.4f;
+/// Below this every usual try takes a hit (its toll and health) or ends the run.
+constexpr float kHitLine = -40.0f;
 /// Still in the air over nothing at the end of the look: an unknown that is best avoided.
 constexpr float kOpenEnd = -30.0f;
 
@@ -72,15 +79,21 @@ bool swipesNow(const Plan& plan) {
 class Search {
  public:
   Search(const Sight& sight, const Moves& moves, bool secondJumpLeft)
-      : stage_(sight, moves, Planner::kHorizon), nominal_(moves), early_(moves), late_(moves) {
+      : stage_(sight, moves, Planner::kHorizon + static_cast<float>(kMostHeldSteps) * kStep), nominal_(moves),
+        early_(moves), late_(moves) {
     early_.latency -= kTimingSpread;
     late_.latency += kTimingSpread;
     Flight flight(stage_, nominal_, secondJumpLeft);
     float score = 0.0f;
+    int held = 0;
     way_.reserve(kSteps + 1);
     for (int k = 0; k <= kSteps; ++k) {
-      way_.push_back({flight, score});
-      if (k < kSteps && !flight.dead()) score += flight.step(static_cast<float>(k) * kStep);
+      way_.push_back({flight, score, held});
+      if (k < kSteps && !flight.dead()) {
+        const float xBefore = flight.position().x;
+        score += flight.step(static_cast<float>(k) * kStep);
+        if (heldBack(flight, xBefore)) ++held;
+      }
     }
   }
 
@@ -88,14 +101,16 @@ class Search {
     ++followed;
     const float lastSwipe = std::max(plan.ups.empty() ? 0.0f : plan.ups.back(), plan.dive);
     const int from = branchStep(plan, moves.latency, lastSwipe);
-    Flight flight = way_[static_cast<std::size_t>(from)].flight;
+    const Waypoint& branch = way_[static_cast<std::size_t>(from)];
+    Flight flight = branch.flight;
     flight.useMoves(moves);
     Outcome outcome;
-    outcome.score = way_[static_cast<std::size_t>(from)].score;
+    outcome.score = branch.score;
+    int end = kSteps + std::min(branch.held, kMostHeldSteps);
     std::size_t nextUp = 0;
     bool dived = false;
     float reflexAt = -1.0f;  // when a jump the runner would make by itself reaches the game
-    for (int k = from; k < kSteps && !flight.dead(); ++k) {
+    for (int k = from; k < end && !flight.dead(); ++k) {
       const float t = static_cast<float>(k) * kStep;
       // Swipes reach the game after the latency.
       if (reflexAt < 0.0f && t > lastSwipe + kReflexAfter && flight.wouldJump(t)) reflexAt = t + moves.latency;
@@ -110,7 +125,9 @@ class Search {
         dived = true;
         flight.dive();
       }
+      const float xBefore = flight.position().x;
       outcome.score += flight.step(t);
+      if (heldBack(flight, xBefore) && end < kSteps + kMostHeldSteps) ++end;
     }
     const float health = stage_.sight().runner.health;
     if (flight.dead()) {
@@ -150,9 +167,13 @@ class Search {
     return kSteps;
   }
 
+  /// The step went (almost) nowhere: the runner stands against something.
+  static bool heldBack(const Flight& flight, float xBefore) { return flight.position().x < xBefore + 0.02f; }
+
   struct Waypoint {
     Flight flight;
     float score;
+    int held;  ///< steps held back so far
   };
   Stage stage_;
   Moves nominal_, early_, late_;
@@ -215,6 +236,14 @@ Swipe Planner::decide(const Sight& sight, bool secondJumpLeft) {
     hard = hardTries(airborne);
     hard.insert(hard.end(), usual.begin(), usual.end());
     choice = choose(search, hard, kDecisionMargin);
+  } else if (choice.later.score < kHitLine && choice.nowPlanned < kHitLine) {
+    // Every usual try takes a hit, whose hurt hop can end the run after the look ahead: a swipe
+    // now that a harder look finds to miss it is taken; waiting stays as the usual tries judged.
+    hard = hardTries(airborne);
+    hard.insert(hard.end(), usual.begin(), usual.end());
+    const Choice harder = choose(search, hard, kDecisionMargin);
+    if (harder.now.plan && harder.now.score > kHitLine && harder.now.score > harder.later.score + kDecisionMargin)
+      choice = harder;
   }
   lastEffort_ = search.followed;
   // Waiting wins ties: a swipe is made only when it is better than anything that waits.

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -66,6 +67,7 @@ Thing thingOf(engine::Collider& collider) {
   Thing t;
   t.bounds = collider.bounds();
   t.collider.reset(&collider);
+  t.round = dynamic_cast<engine::CircleCollider*>(&collider) != nullptr;
   if (engine::Rigidbody* body = collider.attachedRigidbody()) t.velocity = body->velocity();
   return t;
 }

@@ -30,6 +30,11 @@ struct Thing {
   /// Health a pick-up gives (energy dots), or 0 for a boost and for hazards.
   float energy = 0.0f;
   bool boost = false;
+  /// A hazard that has had its say: it hurt the runner already, or the runner has stood in it
+  /// since the last look. The game hurts once on entering; one just touched is about to hurt.
+  bool spent = false;
+  /// Round (the air hazards): its bounds hold a circle, whose corners do not hurt.
+  bool round = false;
   /// What it is in the world, to tell one thing from another across looks.
   engine::Ref<engine::Collider> collider;
 };

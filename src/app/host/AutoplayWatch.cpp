@@ -1,5 +1,6 @@
 #include "app/host/AutoplayWatch.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/host/AutoplayFlight.h"
@@ -28,6 +29,7 @@ void Watch::newRunner() {
   secondJumpLeft_ = false;
   runSpeed_ = 0.0f;
   jumpSwipedAt_ = -1;
+  touched_.clear();
 }
 
 void Watch::swipedUp(std::int64_t frame, const Runner& runner) {
@@ -47,6 +49,24 @@ void Watch::learn(Sight& sight, std::int64_t frame) {
   else
     runner.onBase = lastOnBase_;
   learnTakeOff(runner, frame);
+  learnTouches(sight);
+}
+
+void Watch::learnTouches(Sight& sight) {
+  // The middle of the runner's two circles, as the planner follows it.
+  const Runner& runner = sight.runner;
+  const engine::Vec2 centre{runner.position.x, runner.position.y + 0.03f};
+  const float radius = Moves{}.radius;
+  std::vector<engine::Ref<engine::Collider>> touching;
+  for (Thing& hazard : sight.hazards) {
+    const engine::Rect& r = hazard.bounds;
+    const engine::Vec2 nearest{std::clamp(centre.x, r.x, r.xMax()), std::clamp(centre.y, r.y, r.yMax())};
+    if ((centre - nearest).lengthSquared() > radius * radius) continue;
+    const bool before = hazard.collider && std::find(touched_.begin(), touched_.end(), hazard.collider) != touched_.end();
+    hazard.spent = runner.hurtFor > 0.0f || before;
+    if (hazard.collider) touching.push_back(hazard.collider);
+  }
+  touched_ = std::move(touching);
 }
 
 void Watch::learnDrain(Runner& runner, std::int64_t frame) {

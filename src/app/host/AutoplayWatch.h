@@ -7,6 +7,7 @@
 // and a swipe refused while neither the hurt flash nor the health forbade a jump shows that none
 // was left.
 #include <cstdint>
+#include <vector>
 
 #include "app/host/AutoplaySight.h"
 
@@ -30,6 +31,8 @@ class Watch {
  private:
   void learnDrain(Runner& runner, std::int64_t frame);
   void learnTakeOff(const Runner& runner, std::int64_t frame);
+  /// Marks the hazards that have had their say.
+  void learnTouches(Sight& sight);
 
   bool secondJumpLeft_ = false;
   std::int64_t jumpSwipedAt_ = -1;
@@ -42,6 +45,7 @@ class Watch {
   std::int64_t shownHealthAt_ = 0;
   float drainPerSecond_ = 1.5f;
   float runSpeed_ = 0.0f;
+  std::vector<engine::Ref<engine::Collider>> touched_;
 };
 
 }  // namespace app::autoplay

@@ -25,7 +25,7 @@ class CameraWatch {
  private:
   /// A level's run is going: the level controller runs below the closing level, neither
   /// failed nor passed.
-  static bool runUnderWay();
+  static bool runUnderWay(engine::Engine& engine);
 
   engine::Ref<engine::GameObject> camera_;
   float anchorX_ = 0.0f;

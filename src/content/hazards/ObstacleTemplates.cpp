@@ -226,7 +226,8 @@ const std::vector<TemplatePtr>& secondLevelObstacles(Family family) {
 }
 
 const std::array<TemplatePtr, 2>& fanVariants() {
-  static const std::array<TemplatePtr, 2> fans{fanTemplate({"fanBig", 1.05f, 0.5f}), fanTemplate({"fanSmall", 0.6f, 0.36f})};
+  // The big fan's hurting box tops out within the tallest obstacle a jump is built to clear.
+  static const std::array<TemplatePtr, 2> fans{fanTemplate({"fanBig", 0.78f, 0.5f}), fanTemplate({"fanSmall", 0.6f, 0.36f})};
   return fans;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "content/Character.h"
 #include "content/Layers.h"
@@ -66,20 +67,23 @@ TEST_F(FairWorldTest, TheDoubleJumpIsTheFigureTheRuleIsBuiltOn) {
 
 TEST_F(FairWorldTest, EveryObstacleAndSlabKeepsWithinTheRulesLimits) {
   content::applyLayerTable();
+  // The ground sets, and what a ground obstacle builds once placed (the fan carrier's two fans).
+  std::vector<engine::TemplatePtr> obstacles(content::hazards::fanVariants().begin(), content::hazards::fanVariants().end());
   for (auto family : content::hazards::kFamilies)
-    for (const auto& tmpl : content::hazards::groundObstacles(family)) {
-      engine::GameObject& o = engine.instantiate(tmpl, {0.0f, 0.0f});
-      // A falling obstacle hangs until it drops; WorldLifeContentTest measures it where it lands.
-      if (o.getComponent<obsfallscript>()) {
-        engine::destroy(o);
-        continue;
-      }
-      for (auto* b : o.getComponentsInChildren<engine::BoxCollider>()) {
-        EXPECT_LE(b->offset().y + b->size().y * 0.5f - g::kSurfaceY, fair::kTallestObstacle + 0.01f) << tmpl->name();
-        EXPECT_LE(b->size().x, fair::kWidestObstacle + 0.01f) << tmpl->name();
-      }
+    for (const auto& tmpl : content::hazards::groundObstacles(family)) obstacles.push_back(tmpl);
+  for (const auto& tmpl : obstacles) {
+    engine::GameObject& o = engine.instantiate(tmpl, {0.0f, 0.0f});
+    // A falling obstacle hangs until it drops; WorldLifeContentTest measures it where it lands.
+    if (o.getComponent<obsfallscript>()) {
       engine::destroy(o);
+      continue;
     }
+    for (auto* b : o.getComponentsInChildren<engine::BoxCollider>()) {
+      EXPECT_LE(b->offset().y + b->size().y * 0.5f - g::kSurfaceY, fair::kTallestObstacle + 0.01f) << tmpl->name();
+      EXPECT_LE(b->size().x, fair::kWidestObstacle + 0.01f) << tmpl->name();
+    }
+    engine::destroy(o);
+  }
   // Each builder's pieces at the heights it lays them.
   using content::world::Family;
   struct Laid {
