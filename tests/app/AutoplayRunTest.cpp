@@ -15,16 +15,13 @@
 #include "platform/DataFolder.h"
 #include "support/LongRuns.h"
 #include "support/TempFolder.h"
+#include "support/BuildFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path buildFolder() {
-  if (const char* dir = std::getenv("FARWEND_BINARY_DIR"); dir && *dir) return dir;
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
-}
+using testing_support::buildFolder;
 
 /// Runs the program headless with a fresh data folder (a first run, unless `prepare` writes in
 /// the folder first) and returns its report.

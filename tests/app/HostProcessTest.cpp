@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/LongRuns.h"
+#include "support/BuildFolder.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ std::string readFile(const fs::path& p) {
 }
 
 /// FARWEND_BINARY_DIR when set, else the build folder this test program sits in (tests/).
-fs::path buildFolder() {
-  if (const char* dir = std::getenv("FARWEND_BINARY_DIR"); dir && *dir) return dir;
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
-}
+using testing_support::buildFolder;
 
 class HostProcessTest : public ::testing::Test {
  protected:

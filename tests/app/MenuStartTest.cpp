@@ -10,15 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/BuildFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path buildFolder() {
-  if (const char* dir = std::getenv("FARWEND_BINARY_DIR"); dir && *dir) return dir;
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
-}
+using testing_support::buildFolder;
 
 class MenuStart : public ::testing::Test {
  protected:

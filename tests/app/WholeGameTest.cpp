@@ -11,16 +11,13 @@
 #include <string>
 
 #include "support/LongRuns.h"
+#include "support/BuildFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path buildFolder() {
-  if (const char* dir = std::getenv("FARWEND_BINARY_DIR"); dir && *dir) return dir;
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
-}
+using testing_support::buildFolder;
 
 /// Runs the program with `args` and returns what it printed, or an empty text on failure.
 std::string run(const std::string& args) {
