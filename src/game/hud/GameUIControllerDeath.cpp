@@ -161,7 +161,9 @@ engine::Routine GameUIController::performusex3() {
     character->magnetEnable();
     character->health = kFullHealth;
   }
-  setSwipeReader(gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr, true);
+  // The second reader reads the same finger as the one on healthIndic: switched on, every swipe
+  // would be two commands (two slides make a long slide, two dives push twice). It stays off, so
+  // a revived run plays as the run before it.
   engine::Time::setTimeScale(1.0f);
   if (mainscript) mainscript->levelfailed = false;
   // The revived runner is protected for the shield's full length.

@@ -148,6 +148,9 @@ TEST_F(LevelScene, ADeathFadesTheRunnerAndOffersTheReviveWhichPutsItBackOnItsFee
   EXPECT_EQ(playerinfo::data.life, 3);
   EXPECT_TRUE(charscript::script->enabled());
   EXPECT_FALSE(charscript::script->shield) << "the shield protects the revived runner";
+  engine::GameObject& canvas = found("Canvas");
+  EXPECT_TRUE(hud->healthIndic->gameObject().getComponent<touchInputScript>()->enabled());
+  EXPECT_FALSE(canvas.child(1).getComponent<touchInputScript>()->enabled()) << "one swipe stays one command";
 }
 
 TEST_F(LevelScene, PassingLevelTwoWith211Point9PointsStartsLevelThreeWith211OnTheHud) {
