@@ -9,7 +9,7 @@
 
 #include <iostream>
 
-#include "app/host/Autoplay.h"
+#include "app/host/TimedAutoplay.h"
 #include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/QuitSignals.h"
@@ -49,19 +49,26 @@ int HeadlessHost::run(engine::Engine& engine) {
 
   int code = 0;
   CameraWatch camera;
+  TimedAutoplay* player = engine.findSystem<TimedAutoplay>();
   for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
+    if (player) player->newFrame();
     const auto frameStart = std::chrono::steady_clock::now();
+    const double cpuStart = engine::threadCpuMilliseconds();
     engine.frame(kFrameSeconds);
+    const double cpu = engine::threadCpuMilliseconds() - cpuStart;
     camera.look(engine);
     if (i == 0) {
       report_.startupMs = engine::millisecondsSinceProcessStart();
     } else {
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
-      report_.frameMsMax = std::max(report_.frameMsMax, ms);
+      const double playerMs = player ? player->frameCpuMs() : 0.0;
+      report_.frameMsMax = std::max(report_.frameMsMax, cpu - playerMs);
+      report_.autoplayMsMax = std::max(report_.autoplayMsMax, playerMs);
+      const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+      report_.frameWallMsMax = std::max(report_.frameWallMsMax, wall);
     }
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
@@ -77,16 +84,17 @@ int HeadlessHost::run(engine::Engine& engine) {
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
   report_.scene = engine.scene().name();
-  if (const Autoplay* player = engine.findSystem<Autoplay>()) {
+  if (player) {
+    const Autoplay& play = player->player();
     report_.autoplayed = true;
-    report_.autoplayJumps = player->tally().jumps;
-    report_.autoplayDives = player->tally().dives;
-    report_.autoplayTaps = player->tally().taps;
-    report_.hazardsMet = player->tally().hazardsMet;
-    report_.dotsMet = player->tally().dotsMet;
-    report_.boostsMet = player->tally().boostsMet;
-    report_.autoplayTaps += player->panels().taps();
-    report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
+    report_.autoplayJumps = play.tally().jumps;
+    report_.autoplayDives = play.tally().dives;
+    report_.autoplayTaps = play.tally().taps;
+    report_.hazardsMet = play.tally().hazardsMet;
+    report_.dotsMet = play.tally().dotsMet;
+    report_.boostsMet = play.tally().boostsMet;
+    report_.autoplayTaps += play.panels().taps();
+    report_.sceneSwitchMsMax = play.panels().tally().sceneSwitchMsMax;
   }
   return code;
 }
@@ -135,6 +143,8 @@ std::string HeadlessHost::reportJson() const {
   j["peak_memory_kb"] = report_.peakMemoryKb;
   j["startup_ms"] = std::round(report_.startupMs * 10.0) / 10.0;
   j["frame_ms_max"] = std::round(report_.frameMsMax * 100.0) / 100.0;
+  if (report_.autoplayed) j["autoplay_ms_max"] = std::round(report_.autoplayMsMax * 100.0) / 100.0;
+  j["frame_wall_ms_max"] = std::round(report_.frameWallMsMax * 100.0) / 100.0;
   return j.dump();
 }
 
