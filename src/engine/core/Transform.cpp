@@ -64,6 +64,9 @@ void Transform::setLocalPosition(Vec2 p) {
 
 void Transform::setLocalRotation(float degrees) {
   localRotation_ = degrees;
+  const float r = degrees * kDegToRad;
+  cos_ = std::cos(r);
+  sin_ = std::sin(r);
   touched();
 }
 
@@ -79,8 +82,7 @@ void Transform::setFlip(bool flipX, bool flipY) {
 }
 
 Affine Transform::localMatrix() const {
-  float r = localRotation_ * kDegToRad;
-  float cs = std::cos(r), sn = std::sin(r);
+  const float cs = cos_, sn = sin_;
   float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
   float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
   return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition_.x, localPosition_.y};

@@ -76,6 +76,10 @@ class Transform {
   GameObject& owner_;
   Vec2 localPosition_{};
   float localRotation_ = 0.0f;
+  // The cosine and sine of the local rotation, worked out when it is set rather than at every
+  // look at a matrix or a position.
+  float cos_ = 1.0f;
+  float sin_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
   bool flipX_ = false;
   bool flipY_ = false;

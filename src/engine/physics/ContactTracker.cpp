@@ -116,11 +116,14 @@ void ContactTracker::gatherTriggerOverlaps(b2World& world) {
 void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   b2Fixture* f = collider.fixture_;
   if (!f || f->GetBody()->GetType() == b2_dynamicBody) return;
+  if (LayerTable::instance().meetsNone(collider.layer())) return;  // a measuring stick: it meets nothing
   struct Query final : b2QueryCallback {
     ContactTracker* tracker;
     Collider* self;
     b2Fixture* fixture;
     const GameObject* tree;
+    const LayerTable* table;
+    int layer;
     bool ReportFixture(b2Fixture* other) override {
       if (other == fixture || other->GetBody() == fixture->GetBody()) return true;
       if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own contact
@@ -128,7 +131,7 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
       if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
       // Both changed: the pair is found from both sides; the lower id keeps it.
       if (c->staticChanged_ && c->id_ < self->id_) return true;
-      if (!layersMeet(*self, *c) || treeOf(*c) == tree) return true;
+      if (table->ignores(layer, c->layer()) || treeOf(*c) == tree) return true;
       if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
                         other->GetBody()->GetTransform())) {
         const bool selfFirst = self->id_ < c->id_;
@@ -141,6 +144,8 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   query.self = &collider;
   query.fixture = f;
   query.tree = treeOf(collider);
+  query.table = &LayerTable::instance();
+  query.layer = collider.layer();
   b2AABB box;
   f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
   world.QueryAABB(&query, box);
