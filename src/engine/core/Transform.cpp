@@ -24,6 +24,7 @@ Affine Affine::inverse() const {
 
 namespace {
 std::uint64_t g_changeCount = 0;
+std::uint64_t g_lastStamp = 0;
 }  // namespace
 
 Rect Affine::boundsOf(const Rect& r) const {
@@ -42,7 +43,16 @@ Rect Affine::boundsOf(const Rect& r) const {
 void Transform::touched() {
   ++ownVersion_;
   ++g_changeCount;
+  ownStamp_ = ++g_lastStamp;
   treeChanged();
+}
+
+void Transform::reparented() { ownStamp_ = ++g_lastStamp; }
+
+std::uint64_t Transform::poseStamp() const {
+  std::uint64_t stamp = ownStamp_;
+  for (GameObject* p = owner_.parent(); p; p = p->parent()) stamp = std::max(stamp, p->transform().ownStamp_);
+  return stamp;
 }
 
 void Transform::treeChanged() {

@@ -50,7 +50,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 
 void ContactTracker::update(b2World& world) {
   aborted_ = false;
-  behaviours_.clear();
+  listed_ = 0;
   updating_ = true;
   struct EndOfUpdate {
     bool& updating;
@@ -333,9 +333,7 @@ void ContactTracker::deliverToObject(GameObject& object, F& call) {
   std::vector<Behaviour*> now;
   const std::vector<Behaviour*>* list = &now;
   if (updating_) {
-    auto [it, fresh] = behaviours_.try_emplace(&object);
-    if (fresh) collectBehaviours(object, it->second);
-    list = &it->second;  // map nodes stay put while others are added
+    list = &listedBehaviours(object);
   } else {
     collectBehaviours(object, now);  // an exit outside the step: the list as it stands
   }
@@ -343,6 +341,16 @@ void ContactTracker::deliverToObject(GameObject& object, F& call) {
     if (!receives()) return;
     call(*b);
   }
+}
+
+const std::vector<Behaviour*>& ContactTracker::listedBehaviours(const GameObject& object) {
+  for (std::size_t i = 0; i < listed_; ++i)
+    if (behaviours_[i].object == &object) return behaviours_[i].behaviours;
+  if (listed_ == behaviours_.size()) behaviours_.emplace_back();
+  Listed& entry = behaviours_[listed_++];
+  entry.object = &object;
+  collectBehaviours(object, entry.behaviours);
+  return entry.behaviours;
 }
 
 void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
