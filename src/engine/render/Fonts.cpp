@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -120,12 +122,34 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   return font;
 }
 
+namespace {
+
+/// Widths of lines measured before, in pixels of their raster size: a scene measures the same
+/// captions every time it is built, and each measure loads every glyph from the font file again.
+struct WidthCache {
+  static constexpr std::size_t kMaxEntries = 8192;
+  std::map<std::tuple<int, bool, std::string>, int, std::less<>> widths;
+};
+
+WidthCache& widthCache() {
+  static WidthCache cache;
+  return cache;
+}
+
+}  // namespace
+
 float Fonts::lineWidth(std::string_view line, float size, bool bold) {
   if (line.empty()) return 0.0f;
   int px = rasterSize(size);
+  WidthCache& cache = widthCache();
+  auto key = std::make_tuple(px, bold, std::string(line));
+  if (auto it = cache.widths.find(key); it != cache.widths.end())
+    return static_cast<float>(it->second) * size / static_cast<float>(px);
   TTF_Font* font = get(px, bold);
   int w = 0, h = 0;
-  if (!font || TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return fallbackWidth(line, size);
+  if (!font || TTF_SizeUTF8(font, std::get<2>(key).c_str(), &w, &h) != 0) return fallbackWidth(line, size);
+  if (cache.widths.size() >= WidthCache::kMaxEntries) cache.widths.clear();
+  cache.widths.emplace(std::move(key), w);
   return static_cast<float>(w) * size / static_cast<float>(px);
 }
 
