@@ -3,10 +3,13 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
@@ -18,6 +21,10 @@ constexpr std::size_t kMaxOpenFonts = 48;
 
 struct FontTable {
   std::map<std::pair<int, bool>, TTF_Font*> open;
+  // The two font files, read once: a face opened at one more size, and each glyph it loads,
+  // then read memory instead of seeking in the file (a scene built on a frame opens several).
+  std::vector<unsigned char> files[2];
+  bool fileRead[2] = {false, false};
   bool initTried = false;
   bool initOk = false;
   bool warned = false;
@@ -113,7 +120,17 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   auto key = std::make_pair(std::clamp(pixelSize, 1, 512), bold);
   if (auto it = t.open.find(key); it != t.open.end()) return it->second;
   if (t.open.size() >= kMaxOpenFonts) t.close();
-  TTF_Font* font = TTF_OpenFont(bold ? kBoldPath : kRegularPath, key.first);
+  const char* path = bold ? kBoldPath : kRegularPath;
+  std::vector<unsigned char>& bytes = t.files[bold ? 1 : 0];
+  if (!t.fileRead[bold ? 1 : 0]) {
+    t.fileRead[bold ? 1 : 0] = true;
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Without the bytes (an unreadable file) SDL_ttf is asked by path, and says what is wrong.
+  TTF_Font* font = bytes.empty()
+                       ? TTF_OpenFont(path, key.first)
+                       : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, key.first);
   if (!font && !t.warned) {
     t.warned = true;
     Log::error(std::string("cannot open the DejaVu Sans font: ") + TTF_GetError());
