@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -124,8 +123,10 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   std::vector<unsigned char>& bytes = t.files[bold ? 1 : 0];
   if (!t.fileRead[bold ? 1 : 0]) {
     t.fileRead[bold ? 1 : 0] = true;
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : 0;
+    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size <= 0 || !in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
   }
   // Without the bytes (an unreadable file) SDL_ttf is asked by path, and says what is wrong.
   TTF_Font* font = bytes.empty()
