@@ -9,10 +9,11 @@
 
 #include <iostream>
 
-#include "app/host/TimedAutoplay.h"
+#include "app/host/Autoplay.h"
 #include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/QuitSignals.h"
+#include "app/host/TimedAutoplay.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessClock.h"
@@ -49,13 +50,13 @@ int HeadlessHost::run(engine::Engine& engine) {
 
   int code = 0;
   CameraWatch camera;
-  TimedAutoplay* player = engine.findSystem<TimedAutoplay>();
+  TimedAutoplay* timed = engine.findSystem<TimedAutoplay>();
   for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
-    if (player) player->newFrame();
+    if (timed) timed->newFrame();
     const auto frameStart = std::chrono::steady_clock::now();
     const double cpuStart = engine::threadCpuMilliseconds();
     engine.frame(kFrameSeconds);
@@ -64,7 +65,7 @@ int HeadlessHost::run(engine::Engine& engine) {
     if (i == 0) {
       report_.startupMs = engine::millisecondsSinceProcessStart();
     } else {
-      const double playerMs = player ? player->frameCpuMs() : 0.0;
+      const double playerMs = timed ? timed->frameCpuMs() : 0.0;
       report_.frameMsMax = std::max(report_.frameMsMax, cpu - playerMs);
       report_.autoplayMsMax = std::max(report_.autoplayMsMax, playerMs);
       const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
@@ -84,17 +85,16 @@ int HeadlessHost::run(engine::Engine& engine) {
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
   report_.scene = engine.scene().name();
-  if (player) {
-    const Autoplay& play = player->player();
+  if (const Autoplay* player = timed ? &timed->player() : nullptr) {
     report_.autoplayed = true;
-    report_.autoplayJumps = play.tally().jumps;
-    report_.autoplayDives = play.tally().dives;
-    report_.autoplayTaps = play.tally().taps;
-    report_.hazardsMet = play.tally().hazardsMet;
-    report_.dotsMet = play.tally().dotsMet;
-    report_.boostsMet = play.tally().boostsMet;
-    report_.autoplayTaps += play.panels().taps();
-    report_.sceneSwitchMsMax = play.panels().tally().sceneSwitchMsMax;
+    report_.autoplayJumps = player->tally().jumps;
+    report_.autoplayDives = player->tally().dives;
+    report_.autoplayTaps = player->tally().taps;
+    report_.hazardsMet = player->tally().hazardsMet;
+    report_.dotsMet = player->tally().dotsMet;
+    report_.boostsMet = player->tally().boostsMet;
+    report_.autoplayTaps += player->panels().taps();
+    report_.sceneSwitchMsMax = player->panels().tally().sceneSwitchMsMax;
   }
   return code;
 }
