@@ -149,6 +149,19 @@ TEST_F(HostProcessTest, HeadlessScreenshotWithSecondsRunsOnAfterTheCapture) {
   EXPECT_EQ(nlohmann::json::parse(o.out)["frames"], 120);
 }
 
+// A frame's cost is the game's own: the autoplay player's looking is counted apart, and only
+// when it plays.
+TEST_F(HostProcessTest, HeadlessReportCountsTheAutoplayPlayerApartFromTheFrame) {
+  const auto played = nlohmann::json::parse(run("--headless --level 0 --autoplay --seconds 2 --seed 3").out);
+  for (const char* field : {"frame_ms_max", "autoplay_ms_max", "frame_wall_ms_max"}) {
+    ASSERT_TRUE(played.contains(field)) << field << " in " << played.dump();
+    EXPECT_GT(played[field].get<double>(), 0.0) << field;
+  }
+  const auto alone = nlohmann::json::parse(run("--headless --level 0 --seconds 2 --seed 3").out);
+  EXPECT_GT(alone["frame_ms_max"].get<double>(), 0.0);
+  EXPECT_FALSE(alone.contains("autoplay_ms_max"));
+}
+
 TEST_F(HostProcessTest, ScreenshotThatCannotBeWrittenFailsWithAMessage) {
   Outcome o = run("--headless --scene render-demo --screenshot '" + (dir / "no/such/folder/x.png").string() + "'");
   EXPECT_EQ(o.exitCode, 1);

@@ -7,6 +7,7 @@
 
 #include "app/host/HeadlessHost.h"
 #include "app/host/QuitSignals.h"
+#include "app/host/TimedAutoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,7 @@ int DesktopHost::run(engine::Engine& engine) {
   if (!openWindow(engine)) return 2;
   std::uint64_t last = SDL_GetPerformanceCounter();
   bool firstFrame = true;
+  TimedAutoplay* player = engine.findSystem<TimedAutoplay>();
   while (!engine.quitRequested()) {
     if (!pumpEvents(engine)) break;
     std::uint64_t now = SDL_GetPerformanceCounter();
@@ -62,13 +64,15 @@ int DesktopHost::run(engine::Engine& engine) {
     if (!options_.screenshot.empty() && engine.time().frameCount + 1 == captureFrame(options_)) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
-    const auto frameStart = std::chrono::steady_clock::now();
+    if (player) player->newFrame();
+    const double cpuStart = engine::threadCpuMilliseconds();
     engine.frame(seconds);
     if (firstFrame) {
       startupMs_ = engine::millisecondsSinceProcessStart();
     } else {
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
-      frameMsMax_ = std::max(frameMsMax_, ms);
+      const double playerMs = player ? player->frameCpuMs() : 0.0;
+      frameMsMax_ = std::max(frameMsMax_, engine::threadCpuMilliseconds() - cpuStart - playerMs);
+      autoplayMsMax_ = std::max(autoplayMsMax_, playerMs);
     }
     firstFrame = false;
     if (!afterFrame(engine)) break;
@@ -138,6 +142,7 @@ void DesktopHost::shutDown(engine::Engine& engine) {
                       std::to_string(time.realtimeSinceStartup) + " s (" + driverName_ + ", " +
                       (sleepPacing_ ? "paced by sleeping" : "paced by vsync") + "); startup_ms " +
                       std::to_string(startupMs_) + ", frame_ms_max " + std::to_string(frameMsMax_) +
+                      (engine.findSystem<TimedAutoplay>() ? ", autoplay_ms_max " + std::to_string(autoplayMsMax_) : "") +
                       ", peak_memory_kb " + std::to_string(peakMemoryKb()));
   }
   ads_.reset();

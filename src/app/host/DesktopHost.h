@@ -76,7 +76,10 @@ class DesktopHost {
   double probeSeconds_ = 0.0;
   int exitCode_ = 0;
   double startupMs_ = 0.0;   ///< process start to the end of the first frame
-  double frameMsMax_ = 0.0;  ///< the longest later frame, pacing left out
+  /// The costliest later frame: main-thread CPU time of the game, pacing and the autoplay
+  /// player's own share left out; and that share's largest in one frame.
+  double frameMsMax_ = 0.0;
+  double autoplayMsMax_ = 0.0;
   std::string driverName_ = "unknown renderer";
 };
 

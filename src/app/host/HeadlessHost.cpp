@@ -14,6 +14,7 @@
 #include "app/host/CameraWatch.h"
 #include "app/host/DeviceOverlays.h"
 #include "app/host/QuitSignals.h"
+#include "app/host/TimedAutoplay.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessClock.h"
@@ -51,19 +52,26 @@ int HeadlessHost::run(engine::Engine& engine) {
 
   int code = 0;
   CameraWatch camera;
+  TimedAutoplay* timed = engine.findSystem<TimedAutoplay>();
   for (long long i = 0; i < frames && !engine.quitRequested() && !QuitSignals::received(); ++i) {
     // Only the captured frame is drawn; every other frame runs visibility alone.
     if (shooting && engine.time().frameCount + 1 == shotFrame) {
       engine.system<engine::Renderer>().requestCapture(options_.screenshot);
     }
+    if (timed) timed->newFrame();
     const auto frameStart = std::chrono::steady_clock::now();
+    const double cpuStart = engine::threadCpuMilliseconds();
     engine.frame(kFrameSeconds);
+    const double cpu = engine::threadCpuMilliseconds() - cpuStart;
     camera.look(engine);
     if (i == 0) {
       report_.startupMs = engine::millisecondsSinceProcessStart();
     } else {
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
-      report_.frameMsMax = std::max(report_.frameMsMax, ms);
+      const double playerMs = timed ? timed->frameCpuMs() : 0.0;
+      report_.frameMsMax = std::max(report_.frameMsMax, cpu - playerMs);
+      report_.autoplayMsMax = std::max(report_.autoplayMsMax, playerMs);
+      const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+      report_.frameWallMsMax = std::max(report_.frameWallMsMax, wall);
     }
     ++report_.frames;
     if (shooting && engine.time().frameCount == shotFrame) code = screenshotOutcome(engine);
@@ -81,7 +89,7 @@ int HeadlessHost::run(engine::Engine& engine) {
   report_.objectsAliveEnd = engine.objectsAlive();
   report_.peakMemoryKb = peakMemoryKb();
   report_.scene = engine.scene().name();
-  if (const Autoplay* player = engine.findSystem<Autoplay>()) {
+  if (const Autoplay* player = timed ? &timed->player() : nullptr) {
     report_.autoplayed = true;
     report_.autoplayJumps = player->tally().jumps;
     report_.autoplayDives = player->tally().dives;
@@ -146,6 +154,8 @@ std::string HeadlessHost::reportJson() const {
   j["peak_memory_kb"] = report_.peakMemoryKb;
   j["startup_ms"] = std::round(report_.startupMs * 10.0) / 10.0;
   j["frame_ms_max"] = std::round(report_.frameMsMax * 100.0) / 100.0;
+  if (report_.autoplayed) j["autoplay_ms_max"] = std::round(report_.autoplayMsMax * 100.0) / 100.0;
+  j["frame_wall_ms_max"] = std::round(report_.frameWallMsMax * 100.0) / 100.0;
   return j.dump();
 }
 

@@ -25,9 +25,14 @@ struct RunReport {
   std::string scene;
   /// The camera moved less than one unit in five seconds of game time at some point.
   bool stuck = false;
-  /// Process start to the end of the first frame, and the longest later frame (wall time).
+  /// Process start to the end of the first frame (wall time).
   double startupMs = 0.0;
+  /// The costliest later frame: the main thread's CPU time of the game, the autoplay player's
+  /// own share left out; that share's largest in one frame; and the longest frame's wall time
+  /// (the player included, and whatever the machine did meanwhile).
   double frameMsMax = 0.0;
+  double autoplayMsMax = 0.0;
+  double frameWallMsMax = 0.0;
   /// Swipes and taps of the autoplay player, when it played.
   bool autoplayed = false;
   int autoplayJumps = 0;

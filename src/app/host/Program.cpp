@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/host/Autoplay.h"
+#include "app/host/TimedAutoplay.h"
 #include "app/host/DesktopHost.h"
 #include "app/host/HeadlessHost.h"
 #include "app/host/Options.h"
@@ -66,8 +66,9 @@ int checkDataFolder() {
 }
 
 int runGame(const Options& options, engine::Engine& engine, int index) {
-  // The autoplay player swipes and taps through the input service, in the window as headless.
-  if (options.autoplay) engine.installSystem<Autoplay>(std::make_unique<Autoplay>(engine));
+  // The autoplay player swipes and taps through the input service, in the window as headless;
+  // its own time is counted apart from the game's.
+  if (options.autoplay) engine.installSystem<TimedAutoplay>(std::make_unique<TimedAutoplay>(engine));
   engine.installSystem<SaveNotice>(std::make_unique<SaveNotice>(engine, content::buildSaveNoticeToast));
   engine.loadScene(index);
   if (options.headless) return runHeadless(options, engine);

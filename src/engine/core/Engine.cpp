@@ -28,6 +28,7 @@ Engine::~Engine() {
   loads_.clear();
   routines_.clear();
   systemsByType_.clear();
+  systemsBySlot_.clear();
   while (!systems_.empty()) systems_.pop_back();
   g_current = nullptr;
 }
@@ -39,7 +40,18 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return g_current != nullptr; }
 
+std::size_t Engine::nextSystemSlot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+void Engine::cacheSystem(std::size_t slot, System* system) const {
+  if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+  systemsBySlot_[slot] = system;
+}
+
 void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
+  systemsBySlot_.clear();  // a service may be replaced: look everything up afresh
   if (auto it = systemsByType_.find(type); it != systemsByType_.end()) {
     std::erase_if(systems_, [&](auto& s) { return s.get() == it->second; });
   }

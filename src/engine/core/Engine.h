@@ -103,8 +103,8 @@ class Engine {
   /// The service of type T, created on first use.
   template <class T>
   T& system() {
-    auto it = systemsByType_.find(typeid(T));
-    if (it != systemsByType_.end()) return static_cast<T&>(*it->second);
+    if (System* known = cachedSystem(slotOf<T>())) return static_cast<T&>(*known);
+    if (T* found = findSystem<T>()) return *found;
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
     addSystem(typeid(T), std::move(owned));
@@ -112,8 +112,12 @@ class Engine {
   }
   template <class T>
   T* findSystem() const {
+    const std::size_t slot = slotOf<T>();
+    if (System* known = cachedSystem(slot)) return static_cast<T*>(known);
     auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    if (it == systemsByType_.end()) return nullptr;
+    cacheSystem(slot, it->second);
+    return static_cast<T*>(it->second);
   }
   /// Installs a service in place of the default one (a host's renderer, a test double).
   template <class T, class Impl>
@@ -180,6 +184,17 @@ class Engine {
 
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
+  // Services found before, by a number given to each service type on its first look-up: the
+  // frame asks for the same few many times, and a hash of the type each time shows.
+  template <class T>
+  static std::size_t slotOf() {
+    static const std::size_t slot = nextSystemSlot();
+    return slot;
+  }
+  static std::size_t nextSystemSlot();
+  System* cachedSystem(std::size_t slot) const { return slot < systemsBySlot_.size() ? systemsBySlot_[slot] : nullptr; }
+  void cacheSystem(std::size_t slot, System* system) const;
+  mutable std::vector<System*> systemsBySlot_;
 
   MainThreadQueue mainThread_;
   int buildDepth_ = 0;

@@ -118,6 +118,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
   }
+  transform_.reparented();
   transform_.treeChanged();
   refreshActiveInHierarchy();
 }

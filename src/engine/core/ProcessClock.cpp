@@ -1,5 +1,7 @@
 #include "engine/core/ProcessClock.h"
 
+#include <time.h>
+
 #include <chrono>
 
 namespace engine {
@@ -14,6 +16,12 @@ __attribute__((constructor(101))) void markProcessStart() { g_processStart = std
 
 double millisecondsSinceProcessStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
+double threadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 }  // namespace engine

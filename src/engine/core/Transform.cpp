@@ -24,6 +24,7 @@ Affine Affine::inverse() const {
 
 namespace {
 std::uint64_t g_changeCount = 0;
+std::uint64_t g_lastStamp = 0;
 }  // namespace
 
 Rect Affine::boundsOf(const Rect& r) const {
@@ -42,7 +43,16 @@ Rect Affine::boundsOf(const Rect& r) const {
 void Transform::touched() {
   ++ownVersion_;
   ++g_changeCount;
+  ownStamp_ = ++g_lastStamp;
   treeChanged();
+}
+
+void Transform::reparented() { ownStamp_ = ++g_lastStamp; }
+
+std::uint64_t Transform::poseStamp() const {
+  std::uint64_t stamp = ownStamp_;
+  for (GameObject* p = owner_.parent(); p; p = p->parent()) stamp = std::max(stamp, p->transform().ownStamp_);
+  return stamp;
 }
 
 void Transform::treeChanged() {
@@ -64,6 +74,9 @@ void Transform::setLocalPosition(Vec2 p) {
 
 void Transform::setLocalRotation(float degrees) {
   localRotation_ = degrees;
+  const float r = degrees * kDegToRad;
+  cos_ = std::cos(r);
+  sin_ = std::sin(r);
   touched();
 }
 
@@ -79,8 +92,7 @@ void Transform::setFlip(bool flipX, bool flipY) {
 }
 
 Affine Transform::localMatrix() const {
-  float r = localRotation_ * kDegToRad;
-  float cs = std::cos(r), sn = std::sin(r);
+  const float cs = cos_, sn = sin_;
   float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
   float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
   return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition_.x, localPosition_.y};

@@ -61,6 +61,10 @@ class Transform {
   unsigned version() const;
   /// Counts changes made through every transform; lets a cache skip a scan when nothing moved.
   static std::uint64_t changeCount();
+  /// A number that grows whenever this transform's world pose may have changed: a change made
+  /// through it or one above it, or a move to another parent. Unlike version() it never comes
+  /// back to an earlier value, so a cache keyed on it cannot mistake a new pose for an old one.
+  std::uint64_t poseStamp() const;
   /// Counts changes made through this transform or any below it, and changes to the objects
   /// and components below it (children moved in, components added or removed): lets a cache
   /// of the subtree (a laid-out canvas) tell it is stale.
@@ -70,16 +74,23 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void touched();
+  /// The object moved to another parent.
+  void reparented();
   /// Something below this transform changed other than a pose.
   void treeChanged();
 
   GameObject& owner_;
   Vec2 localPosition_{};
   float localRotation_ = 0.0f;
+  // The cosine and sine of the local rotation, worked out when it is set rather than at every
+  // look at a matrix or a position.
+  float cos_ = 1.0f;
+  float sin_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
   bool flipX_ = false;
   bool flipY_ = false;
   unsigned ownVersion_ = 0;
+  std::uint64_t ownStamp_ = 0;
   unsigned treeVersion_ = 0;
 };
 

@@ -50,7 +50,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 
 void ContactTracker::update(b2World& world) {
   aborted_ = false;
-  behaviours_.clear();
+  listed_ = 0;
   updating_ = true;
   struct EndOfUpdate {
     bool& updating;
@@ -116,11 +116,14 @@ void ContactTracker::gatherTriggerOverlaps(b2World& world) {
 void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   b2Fixture* f = collider.fixture_;
   if (!f || f->GetBody()->GetType() == b2_dynamicBody) return;
+  if (LayerTable::instance().meetsNone(collider.layer())) return;  // a measuring stick: it meets nothing
   struct Query final : b2QueryCallback {
     ContactTracker* tracker;
     Collider* self;
     b2Fixture* fixture;
     const GameObject* tree;
+    const LayerTable* table;
+    int layer;
     bool ReportFixture(b2Fixture* other) override {
       if (other == fixture || other->GetBody() == fixture->GetBody()) return true;
       if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own contact
@@ -128,7 +131,7 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
       if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
       // Both changed: the pair is found from both sides; the lower id keeps it.
       if (c->staticChanged_ && c->id_ < self->id_) return true;
-      if (!layersMeet(*self, *c) || treeOf(*c) == tree) return true;
+      if (table->ignores(layer, c->layer()) || treeOf(*c) == tree) return true;
       if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
                         other->GetBody()->GetTransform())) {
         const bool selfFirst = self->id_ < c->id_;
@@ -141,6 +144,8 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   query.self = &collider;
   query.fixture = f;
   query.tree = treeOf(collider);
+  query.table = &LayerTable::instance();
+  query.layer = collider.layer();
   b2AABB box;
   f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
   world.QueryAABB(&query, box);
@@ -328,9 +333,7 @@ void ContactTracker::deliverToObject(GameObject& object, F& call) {
   std::vector<Behaviour*> now;
   const std::vector<Behaviour*>* list = &now;
   if (updating_) {
-    auto [it, fresh] = behaviours_.try_emplace(&object);
-    if (fresh) collectBehaviours(object, it->second);
-    list = &it->second;  // map nodes stay put while others are added
+    list = &listedBehaviours(object);
   } else {
     collectBehaviours(object, now);  // an exit outside the step: the list as it stands
   }
@@ -338,6 +341,16 @@ void ContactTracker::deliverToObject(GameObject& object, F& call) {
     if (!receives()) return;
     call(*b);
   }
+}
+
+const std::vector<Behaviour*>& ContactTracker::listedBehaviours(const GameObject& object) {
+  for (std::size_t i = 0; i < listed_; ++i)
+    if (behaviours_[i].object == &object) return behaviours_[i].behaviours;
+  if (listed_ == behaviours_.size()) behaviours_.emplace_back();
+  Listed& entry = behaviours_[listed_++];
+  entry.object = &object;
+  collectBehaviours(object, entry.behaviours);
+  return entry.behaviours;
 }
 
 void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {

@@ -10,7 +10,7 @@
 // stay. Reports go out after the comparison, never while Box2D runs, so callbacks may change
 // the world freely.
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -114,8 +114,16 @@ class ContactTracker final : public b2ContactListener {
   std::vector<Due> stayed_;
   std::vector<Begin> begins_;
   // The behaviours of each object reported to during one update. Nothing is freed during an
-  // update, so the lists hold; behaviours added meanwhile hear from the next step.
-  std::unordered_map<const GameObject*, std::vector<Behaviour*>> behaviours_;
+  // update, so the lists hold; behaviours added meanwhile hear from the next step. The entries
+  // are kept from update to update (a deque keeps each in place while more are added) so that a
+  // step allocates nothing for them; `listed_` counts those in use.
+  struct Listed {
+    const GameObject* object = nullptr;
+    std::vector<Behaviour*> behaviours;
+  };
+  const std::vector<Behaviour*>& listedBehaviours(const GameObject& object);
+  std::deque<Listed> behaviours_;
+  std::size_t listed_ = 0;
   bool updating_ = false;
   unsigned erasures_ = 0;  // counts removals from pairs_: a Due's index holds while it is unchanged
   unsigned erasuresAtCompare_ = 0;

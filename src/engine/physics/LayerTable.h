@@ -25,6 +25,9 @@ class LayerTable {
     return valid(a) && valid(b) && ((ignored_[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
   }
 
+  /// Whether the layer collides with no layer at all (itself included).
+  bool meetsNone(int a) const { return !valid(a) || ignored_[static_cast<std::size_t>(a)] == ~std::uint32_t{0}; }
+
   static bool valid(int layer) { return layer >= 0 && layer < kLayers; }
 
  private:

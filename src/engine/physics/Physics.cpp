@@ -363,24 +363,32 @@ void Physics::detachAll(Rigidbody& rb) {
 
 // Keeping in step -----------------------------------------------------------------------------
 
-void Physics::prepare() {
+void Physics::prepare(LayerMask layers, Need need) {
   buildQueued();
   syncBodies();
-  syncColliders();
+  const LayerMask stale = syncColliders(layers, need);
   applyDirtyMasses();
-  syncedChanges_ = Transform::changeCount();
+  noteSynced(~stale);
 }
 
-// Queries see moves made since the last step without a full scan when nothing has moved.
-void Physics::syncForQuery() {
-  if (Transform::changeCount() == syncedChanges_) {
+void Physics::noteSynced(LayerMask layers) {
+  const std::uint64_t now = Transform::changeCount();
+  syncedLayers_ = now == syncedChanges_ ? syncedLayers_ | layers : layers;
+  syncedChanges_ = now;
+}
+
+// Queries see moves made since the last step without a scan when nothing on their layers has
+// moved, and without placing colliders in Box2D that they cannot see: a row of scenery moved in
+// every frame update is placed once, for the step.
+void Physics::syncForQuery(LayerMask layers) {
+  if (Transform::changeCount() == syncedChanges_ && (layers & ~syncedLayers_).empty()) {
     buildQueued();
     return;
   }
-  prepare();
+  prepare(layers, Need::Everything);
 }
 
-void Physics::syncTransforms() { prepare(); }
+void Physics::syncTransforms() { prepare(LayerMask::all(), Need::Everything); }
 
 void Physics::syncBodies() {
   for (Rigidbody* rb : bodies_)
@@ -404,14 +412,26 @@ void Physics::teleport(Rigidbody& rb) {
 }
 
 // A collider's fixture is placed relative to its body: only a change in the transforms between
-// the two (or, for a static collider, in its own) needs a look.
-void Physics::syncColliders() {
+// the two (or, for a static collider, in its own) needs a look. A step leaves a static collider
+// whose layer meets no layer where it stood: nothing can touch it, and a query that can see it
+// places it first.
+LayerMask Physics::syncColliders(LayerMask layers, Need need) {
+  const LayerTable& table = LayerTable::instance();
+  LayerMask stale;
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
     unsigned version = c->transform().version();
     if (c->body_) version -= c->body_->transform().version();
-    if (version != c->poseVersion_) checkPlacement(*c);
+    if (version == c->poseVersion_) continue;
+    const int layer = c->layer();
+    const bool wanted = need == Need::Everything ? layers.contains(layer) : c->body_ || !table.meetsNone(layer);
+    if (wanted) {
+      checkPlacement(*c);
+    } else {
+      stale = stale | LayerMask::of(layer);
+    }
   }
+  return stale;
 }
 
 void Physics::checkPlacement(Collider& c) {
@@ -494,23 +514,28 @@ void Physics::afterStep() {
 }
 
 void Physics::step(float dt) {
-  prepare();
+  buildQueued();
+  syncBodies();
+  const LayerMask stale = syncColliders(LayerMask::all(), Need::Step);
+  applyDirtyMasses();
   beforeStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   afterStep();
-  syncedChanges_ = Transform::changeCount();  // only the bodies' own poses were written
+  // Only the bodies' own poses were written.
+  syncedChanges_ = Transform::changeCount();
+  syncedLayers_ = ~stale;
   contacts_->update(*world_);
 }
 
 // Queries -----------------------------------------------------------------------------------
 
 std::optional<RaycastHit> Physics::linecast(Vec2 start, Vec2 end, LayerMask mask) {
-  syncForQuery();
+  syncForQuery(mask);
   return WorldQuery(*world_).linecast(start, end, mask);
 }
 
 std::vector<RaycastHit> Physics::linecastAll(Vec2 start, Vec2 end, LayerMask mask) {
-  syncForQuery();
+  syncForQuery(mask);
   return WorldQuery(*world_).linecastAll(start, end, mask);
 }
 
@@ -519,13 +544,13 @@ std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float di
 }
 
 Collider* Physics::overlapPoint(Vec2 point, LayerMask mask) {
-  syncForQuery();
+  syncForQuery(mask);
   std::vector<Collider*> found = WorldQuery(*world_).containing(point, mask);
   return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider*> Physics::overlapCircleAll(Vec2 center, float radius, LayerMask mask) {
-  syncForQuery();
+  syncForQuery(mask);
   return WorldQuery(*world_).overlapCircle(center, radius, mask);
 }
 

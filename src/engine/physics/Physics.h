@@ -121,12 +121,15 @@ class Physics final : public System {
   void applyMass(Rigidbody& body);
   void writePose(Rigidbody& body, Vec2 position, float angle);
 
-  // Keeping Box2D in step with the scene.
-  void prepare();
-  void syncForQuery();
+  // Keeping Box2D in step with the scene. A query needs only the colliders on its layers where
+  // their transforms put them; a step needs every collider that can touch anything.
+  enum class Need { Step, Everything };
+  void prepare(LayerMask layers, Need need);
+  void syncForQuery(LayerMask layers = LayerMask::all());
   void buildQueued();
   void syncBodies();
-  void syncColliders();
+  /// Returns the layers of the colliders left standing where they were.
+  LayerMask syncColliders(LayerMask layers, Need need);
   void applyDirtyMasses();
   void buildFixture(Collider& collider);
   void checkPlacement(Collider& collider);
@@ -145,7 +148,11 @@ class Physics final : public System {
   std::vector<Collider*> colliders_;
   std::vector<Collider*> buildQueue_;
   std::uint32_t nextColliderId_ = 1;
-  std::uint64_t syncedChanges_ = ~0ull;  // Transform::changeCount() when last in step
+  // As of Transform::changeCount() `syncedChanges_`, every collider on `syncedLayers_` stands in
+  // Box2D where its transform puts it.
+  std::uint64_t syncedChanges_ = ~0ull;
+  LayerMask syncedLayers_;
+  void noteSynced(LayerMask layers);
   bool newContactsPending_ = false;
 };
 

@@ -3,8 +3,12 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
@@ -16,6 +20,10 @@ constexpr std::size_t kMaxOpenFonts = 48;
 
 struct FontTable {
   std::map<std::pair<int, bool>, TTF_Font*> open;
+  // The two font files, read once: a face opened at one more size, and each glyph it loads,
+  // then read memory instead of seeking in the file (a scene built on a frame opens several).
+  std::vector<unsigned char> files[2];
+  bool fileRead[2] = {false, false};
   bool initTried = false;
   bool initOk = false;
   bool warned = false;
@@ -111,7 +119,19 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   auto key = std::make_pair(std::clamp(pixelSize, 1, 512), bold);
   if (auto it = t.open.find(key); it != t.open.end()) return it->second;
   if (t.open.size() >= kMaxOpenFonts) t.close();
-  TTF_Font* font = TTF_OpenFont(bold ? kBoldPath : kRegularPath, key.first);
+  const char* path = bold ? kBoldPath : kRegularPath;
+  std::vector<unsigned char>& bytes = t.files[bold ? 1 : 0];
+  if (!t.fileRead[bold ? 1 : 0]) {
+    t.fileRead[bold ? 1 : 0] = true;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : 0;
+    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size <= 0 || !in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+  }
+  // Without the bytes (an unreadable file) SDL_ttf is asked by path, and says what is wrong.
+  TTF_Font* font = bytes.empty()
+                       ? TTF_OpenFont(path, key.first)
+                       : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, key.first);
   if (!font && !t.warned) {
     t.warned = true;
     Log::error(std::string("cannot open the DejaVu Sans font: ") + TTF_GetError());
@@ -120,12 +140,34 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   return font;
 }
 
+namespace {
+
+/// Widths of lines measured before, in pixels of their raster size: a scene measures the same
+/// captions every time it is built, and each measure loads every glyph from the font file again.
+struct WidthCache {
+  static constexpr std::size_t kMaxEntries = 8192;
+  std::map<std::tuple<int, bool, std::string>, int, std::less<>> widths;
+};
+
+WidthCache& widthCache() {
+  static WidthCache cache;
+  return cache;
+}
+
+}  // namespace
+
 float Fonts::lineWidth(std::string_view line, float size, bool bold) {
   if (line.empty()) return 0.0f;
   int px = rasterSize(size);
+  WidthCache& cache = widthCache();
+  auto key = std::make_tuple(px, bold, std::string(line));
+  if (auto it = cache.widths.find(key); it != cache.widths.end())
+    return static_cast<float>(it->second) * size / static_cast<float>(px);
   TTF_Font* font = get(px, bold);
   int w = 0, h = 0;
-  if (!font || TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return fallbackWidth(line, size);
+  if (!font || TTF_SizeUTF8(font, std::get<2>(key).c_str(), &w, &h) != 0) return fallbackWidth(line, size);
+  if (cache.widths.size() >= WidthCache::kMaxEntries) cache.widths.clear();
+  cache.widths.emplace(std::move(key), w);
   return static_cast<float>(w) * size / static_cast<float>(px);
 }
 

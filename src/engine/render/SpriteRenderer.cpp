@@ -48,11 +48,18 @@ Rect SpriteRenderer::worldBounds() const {
     return {p.x, p.y, 0, 0};
   }
   // A shared shape never changes, so its local bounds are measured once per shape, not per frame.
+  const std::uint64_t stamp = transform().poseStamp();
   if (boundsOf_ != shape_.get()) {
     localBounds_ = shape_->bounds();
     boundsOf_ = shape_.get();
+  } else if (stamp == worldBoundsStamp_ && flipX_ == worldBoundsFlipX_ && flipY_ == worldBoundsFlipY_) {
+    return worldBounds_;
   }
-  return transformBounds(localBounds_, localToWorld());
+  worldBounds_ = transformBounds(localBounds_, localToWorld());
+  worldBoundsStamp_ = stamp;
+  worldBoundsFlipX_ = flipX_;
+  worldBoundsFlipY_ = flipY_;
+  return worldBounds_;
 }
 
 void SpriteRenderer::draw(DrawContext& context) const {

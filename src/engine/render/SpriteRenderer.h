@@ -1,6 +1,7 @@
 #pragma once
 // Draws a vector shape at its object's world transform, tinted by a colour (the colour's alpha
 // fades the whole shape), optionally mirrored, in its sorting layer and order.
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Drawable.h"
@@ -43,6 +44,11 @@ class SpriteRenderer final : public Drawable {
   std::shared_ptr<const Shape> shape_;
   mutable const Shape* boundsOf_ = nullptr;  // the shape localBounds_ was measured from
   mutable Rect localBounds_{};
+  // The world bounds as last worked out, for the pose stamp and mirror flips they were made with.
+  mutable Rect worldBounds_{};
+  mutable std::uint64_t worldBoundsStamp_ = 0;
+  mutable bool worldBoundsFlipX_ = false;
+  mutable bool worldBoundsFlipY_ = false;
   Color color_{1, 1, 1, 1};
   bool flipX_ = false;
   bool flipY_ = false;
