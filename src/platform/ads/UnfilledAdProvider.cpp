@@ -21,30 +21,31 @@ class UnfilledBanner final : public BannerView {
   void load(const AdRequest&) override {}
 };
 
-class UnfilledInterstitial final : public InterstitialAd {
+/// An advertisement that is never filled: every load fails at the next frame, while the ad lives.
+template <class Ad>
+class Unfilled : public Ad {
  public:
-  void load(const AdRequest&) override {
-    answerLater<Token>(token_, [this](Token&) { failedToLoad.raise(UnfilledAdProvider::kNoFill); });
-  }
   void show() override {}
   bool isLoaded() const override { return false; }
+
+ protected:
+  void answerNoFill() {
+    answerLater<Token>(token_, [this](Token&) { this->failedToLoad.raise(UnfilledAdProvider::kNoFill); });
+  }
 
  private:
   struct Token {};
   std::shared_ptr<Token> token_ = std::make_shared<Token>();
 };
 
-class UnfilledVideo final : public RewardedVideo {
+class UnfilledInterstitial final : public Unfilled<InterstitialAd> {
  public:
-  void load(const AdRequest&, const std::string&) override {
-    answerLater<Token>(token_, [this](Token&) { failedToLoad.raise(UnfilledAdProvider::kNoFill); });
-  }
-  void show() override {}
-  bool isLoaded() const override { return false; }
+  void load(const AdRequest&) override { answerNoFill(); }
+};
 
- private:
-  struct Token {};
-  std::shared_ptr<Token> token_ = std::make_shared<Token>();
+class UnfilledVideo final : public Unfilled<RewardedVideo> {
+ public:
+  void load(const AdRequest&, const std::string&) override { answerNoFill(); }
 };
 
 }  // namespace
