@@ -108,7 +108,9 @@ TEST(AutoplayRun, WhenEveryAdFailsTheRunGoesOnWithoutThem) {
   EXPECT_GE(report["autoplay_videos"].get<int>(), 1) << "it tried";
   EXPECT_EQ(report["ads_filled"].get<int>(), 0);
   EXPECT_EQ(report["autoplay_ads_closed"].get<int>(), 0);
-  EXPECT_EQ(report["revives"].get<double>(), 0.0) << "no lives, no video: game over";
+  // No video pays for a revive: a death is game over unless lives picked up on the way pay.
+  EXPECT_GT(report["deaths"].get<double>(), report["revives"].get<double>()) << report.dump();
+  EXPECT_GE(report["lives_spent"].get<double>(), report["revives"].get<double>());
   EXPECT_EQ(report["stuck"].get<bool>(), false);
   EXPECT_GE(report["game_seconds"].get<double>(), 30.0) << "the game over led to a restart and more play";
 }

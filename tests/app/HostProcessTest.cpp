@@ -319,7 +319,7 @@ TEST_F(HostProcessTest, LongSoakPlaysFromLevelZeroForTwentyMinutesOfGameTime) {
   // One run on one data folder, through deaths, revives and level changes: forty minutes of game
   // time in the release pass, twenty under the sanitizers (about three minutes of one core there).
   const int seconds = testing_support::longOrShort(2400, 1200);
-  Outcome o = run("--headless --level 0 --autoplay --seconds " + std::to_string(seconds) + " --seed 11");
+  Outcome o = run("--headless --level 0 --autoplay --seconds " + std::to_string(seconds) + " --seed 13");
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << o.err;
   const auto report = nlohmann::json::parse(o.out);

@@ -348,13 +348,15 @@ void Engine::advanceLoads() {
         continue;
       }
       load->progress_ = 0.9f;
+      load->builtInFrame_ = time_.frameCount;
     }
   }
 }
 
 void Engine::switchScenes() {
   for (auto& load : loads_) {
-    if (load->staged_ && load->allowActivation_ && !pendingScene_) pendingScene_ = std::move(load->staged_);
+    const bool builtEarlier = load->builtInFrame_ < time_.frameCount;
+    if (load->staged_ && load->allowActivation_ && builtEarlier && !pendingScene_) pendingScene_ = std::move(load->staged_);
   }
   if (!pendingScene_) return;
   std::unique_ptr<Scene> next = std::move(pendingScene_);

@@ -24,6 +24,8 @@ class Behaviour;
 
 /// A scene load in the background. Progress climbs to 0.9 while the scene is built, holds
 /// there until activation is allowed, and reaches 1 when the new scene has replaced the old.
+/// The swap comes at the earliest in the frame after the build, so that building the new
+/// scene and waking it (and tearing down the old) never weigh on the same frame.
 class SceneLoad {
  public:
   float progress() const { return progress_; }
@@ -38,6 +40,7 @@ class SceneLoad {
   float progress_ = 0.0f;
   bool allowActivation_ = true;
   bool done_ = false;
+  std::int64_t builtInFrame_ = 0;
   std::unique_ptr<Scene> staged_;
 };
 

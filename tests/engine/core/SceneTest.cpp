@@ -48,6 +48,19 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilReleased) {
   EXPECT_EQ(log, (std::vector<std::string>{"destroyed"})) << "the old scene's objects get their destroyed callback";
 }
 
+TEST_F(SceneTest, BackgroundLoadSwapsInTheFrameAfterItsBuildAtTheEarliest) {
+  engine.scenes().add(3, "level two", [](Scene& s) { s.createObject("new"); });
+  auto load = engine.loadSceneAsync(3);
+
+  frames(1);
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f) << "built in this frame";
+  EXPECT_NE(engine.scene().index(), 3) << "but not woken in the same frame";
+
+  frames(1);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_EQ(engine.scene().index(), 3);
+}
+
 TEST_F(SceneTest, QuitRunsApplicationQuitCallbacks) {
   object("o").addComponent<Farewell>(log);
   frames(1);

@@ -44,6 +44,7 @@ TEST_F(MenuTest, PlaySavesFirstEvenWhenNothingChangedAndOpensTheLevel) {
   tap("play");
   DataSaver::finishWrites();  // saves are written on the writer thread
   EXPECT_TRUE(std::filesystem::exists(*DataSaver::savePath()));
+  frames(1);  // the level built, it opens in the next frame
   EXPECT_EQ(engine.scene().name(), "level-0");
 }
 
@@ -59,11 +60,14 @@ TEST_F(MenuTest, TheLoaderShowsTheOverlayAtOnceAndHandsOverInTheStepThatSeesTheL
   EXPECT_EQ(engine.scene().name(), "menu");
   // Our engine builds the level within the next frame, so the first look after the start sees
   // 0.9: the bar fills, the overlay takes its alpha from the progress, the music has begun to
-  // fade, and the level replaces the menu at the end of that same frame.
+  // fade, and the loader lets the level in; it replaces the menu at the end of the next frame
+  // (a scene is never built and woken in one frame).
   frames(1);
   EXPECT_FLOAT_EQ(watch.fill, 1.0f);
   EXPECT_NEAR(watch.alpha, 0.9f / 0.89f, 1e-4f);
   EXPECT_LT(watch.volume, 0.5f);
+  EXPECT_EQ(engine.scene().name(), "menu");
+  frames(1);
   EXPECT_EQ(engine.scene().name(), "level-0");
 }
 
@@ -115,6 +119,7 @@ TEST_F(MenuTest, ALockedLevelButtonIgnoresATapAndAnOpenOneStartsItsLevel) {
   EXPECT_EQ(engine.scene().name(), "menu");
   EXPECT_FALSE(loader().loading());
   tap("level 0");
+  frames(1);
   EXPECT_EQ(engine.scene().name(), "level-0");
 }
 
