@@ -30,6 +30,32 @@ AnimationClip& AnimationClip::active(std::string path, std::vector<Keyframe<bool
   return track(std::move(path), bindings::active(), std::move(keys), Interpolation::Step);
 }
 
+AnimationClip& AnimationClip::add(std::unique_ptr<AnimationTrack> track) {
+  routes_.push_back(routeTo(track->path()));
+  tracks_.push_back(std::move(track));
+  return *this;
+}
+
+// An earlier track on the same path gives its object as it is; one on the longest path leading
+// there gives the object to walk on from. A path walk takes one name between slashes at a time,
+// so "a/b" then "c" reaches what "a/b/c" does, but only when the earlier path does not end in a
+// slash (the walk ignores one trailing slash and treats "a//c" as an empty name between).
+AnimationClip::TargetRoute AnimationClip::routeTo(const std::string& path) const {
+  TargetRoute best;
+  std::size_t bestLength = 0;
+  for (std::size_t i = 0; i < tracks_.size(); ++i) {
+    const std::string& earlier = tracks_[i]->path();
+    if (earlier == path) return {static_cast<int>(i), path.size()};
+    bool leadsThere = !earlier.empty() && earlier.back() != '/' && path.size() > earlier.size() &&
+                      path.compare(0, earlier.size(), earlier) == 0 && path[earlier.size()] == '/';
+    if (leadsThere && earlier.size() > bestLength) {
+      best = {static_cast<int>(i), earlier.size() + 1};
+      bestLength = earlier.size();
+    }
+  }
+  return best;
+}
+
 AnimationClip& AnimationClip::event(float time, std::function<void(GameObject&)> call, std::string name) {
   AnimationEvent e{std::clamp(time, 0.0f, length_), std::move(call), std::move(name)};
   auto at = std::upper_bound(events_.begin(), events_.end(), e.time,

@@ -6,6 +6,7 @@
 //   auto blink = std::make_shared<AnimationClip>("blink", 0.4f, /*loop=*/true);
 //   blink->scale("eye", {{0.0f, {1, 1}}, {0.2f, {1, 0.1f}}, {0.4f, {1, 1}}});
 //   blink->event(0.2f, [](GameObject& o) { ... }, "closed");
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,15 +47,24 @@ class AnimationClip {
   template <class T>
   AnimationClip& track(std::string path, PropertyBinding<T> binding, std::vector<Keyframe<T>> keys,
                        Interpolation interpolation = Interpolation::Linear) {
-    tracks_.push_back(std::make_unique<KeyframeTrack<T>>(std::move(path), std::move(binding),
-                                                         std::move(keys), interpolation));
-    return *this;
+    return add(std::make_unique<KeyframeTrack<T>>(std::move(path), std::move(binding), std::move(keys),
+                                                  interpolation));
   }
 
   /// An event at `time` seconds; it fires once each time playback passes that time.
   AnimationClip& event(float time, std::function<void(GameObject&)> call, std::string name = {});
 
   const std::vector<std::unique_ptr<AnimationTrack>>& tracks() const { return tracks_; }
+
+  /// Where an animator finds a track's object from: below the object of an earlier track
+  /// whose path leads there (`from`, the rest of the path starting at `skip`), or from the
+  /// animated object (`from` -1, the whole path). Tracks on one object look it up once.
+  struct TargetRoute {
+    int from = -1;
+    std::size_t skip = 0;
+  };
+  /// One per track.
+  const std::vector<TargetRoute>& targetRoutes() const { return routes_; }
   /// Sorted by time.
   const std::vector<AnimationEvent>& events() const { return events_; }
 
@@ -63,11 +73,15 @@ class AnimationClip {
   float localTime(float playbackTime) const;
 
  private:
+  AnimationClip& add(std::unique_ptr<AnimationTrack> track);
+  TargetRoute routeTo(const std::string& path) const;
+
   std::string name_;
   float length_;
   bool loop_;
   std::vector<std::unique_ptr<AnimationTrack>> tracks_;
   std::vector<AnimationEvent> events_;
+  std::vector<TargetRoute> routes_;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;

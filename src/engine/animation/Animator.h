@@ -107,17 +107,22 @@ class Animator : public Component {
   void enterState(int index, float normalizedTime);
   void exitState();
   void advance(float dt);
-  void sampleClip(float localTime);
-  void fireEvents(double from, double to);
+  void sampleClip(const AnimationClip& clip, float localTime);
+  void fireEvents(const AnimationClip& clip, double from, double to);
   void runUpdateHooks();
   const AnimatorTransition* pickTransition() const;
   bool conditionsHold(const AnimatorTransition& t) const;
   bool exitTimeReached(const AnimatorTransition& t) const;
   void take(const AnimatorTransition& t);
-  void resolveTargets();
+  void resolveTargets(const AnimationClip* clip);
   GameObject* target(std::size_t track);
 
   AnimatorControllerPtr controller_;
+  /// Controllers replaced while an update runs; kept alive until it returns, since the update
+  /// is still walking their states and hooks.
+  std::vector<AnimatorControllerPtr> retired_;
+  int updating_ = 0;
+  const AnimatorState* state_ = nullptr;  ///< the current state, null while current_ is -1
   std::vector<Value> values_;
   int current_ = -1;
   double time_ = 0.0;      ///< seconds played in the current state (unbounded)
@@ -129,6 +134,7 @@ class Animator : public Component {
   bool registered_ = false;
   bool enabledBefore_ = false;
   std::vector<Ref<GameObject>> targets_;  ///< per track of the current clip
+  std::vector<std::size_t> cursors_;      ///< per track: where its key search starts
   mutable std::vector<std::string> warned_;
 };
 
