@@ -54,6 +54,7 @@ void Animator::restart() {
 
 void Animator::resetParameters() {
   values_.clear();
+  candidatesStale_ = true;
   if (!controller_) return;
   for (const auto& p : controller_->parameters()) values_.push_back({p.defaultBool, p.defaultFloat, p.defaultInt});
 }
@@ -98,7 +99,7 @@ int Animator::findParameter(std::string_view name, ParameterType type) const {
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-  if (int i = findParameter(name, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+  if (int i = findParameter(name, ParameterType::Bool); i >= 0) write(values_[static_cast<std::size_t>(i)].b, value);
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -107,7 +108,7 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-  if (int i = findParameter(name, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+  if (int i = findParameter(name, ParameterType::Float); i >= 0) write(values_[static_cast<std::size_t>(i)].f, value);
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -116,7 +117,7 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-  if (int i = findParameter(name, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+  if (int i = findParameter(name, ParameterType::Int); i >= 0) write(values_[static_cast<std::size_t>(i)].i, value);
 }
 
 int Animator::getInteger(std::string_view name) const {
@@ -125,11 +126,11 @@ int Animator::getInteger(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
+  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) write(values_[static_cast<std::size_t>(i)].b, true);
 }
 
 void Animator::resetTrigger(std::string_view name) {
-  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
+  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) write(values_[static_cast<std::size_t>(i)].b, false);
 }
 
 bool Animator::isTriggerSet(std::string_view name) const {
@@ -228,6 +229,7 @@ void Animator::enterState(int index, float normalizedTime) {
   const AnimatorState& s = controller_->state(index);
   current_ = index;
   state_ = &s;
+  candidatesStale_ = true;
   time_ = prevTime_ = static_cast<double>(normalizedTime) * s.length();
   const AnimationClip* clip = s.clip().get();
   resolveTargets(clip);
@@ -325,14 +327,25 @@ void Animator::fireEvents(const AnimationClip& clip, double from, double to) {
 
 // Transitions -------------------------------------------------------------------------------
 
-const AnimatorTransition* Animator::pickTransition() const {
+// The first transition, in order, whose conditions hold and whose exit time is reached. Which
+// ones have their conditions hold changes only with a parameter or the state, so that list is
+// kept between updates and only the exit times are looked at again.
+const AnimatorTransition* Animator::pickTransition() {
+  if (candidatesStale_) collectCandidates();
+  for (const AnimatorTransition* t : candidates_)
+    if (exitTimeReached(*t)) return t;
+  return nullptr;
+}
+
+void Animator::collectCandidates() {
+  candidates_.clear();
   for (const auto& t : controller_->anyStateTransitions()) {
     if (!t.usable() || (t.to() == current_ && !t.allowsSelf())) continue;
-    if (conditionsHold(t) && exitTimeReached(t)) return &t;
+    if (conditionsHold(t)) candidates_.push_back(&t);
   }
   for (const auto& t : state_->transitions())
-    if (t.usable() && conditionsHold(t) && exitTimeReached(t)) return &t;
-  return nullptr;
+    if (t.usable() && conditionsHold(t)) candidates_.push_back(&t);
+  candidatesStale_ = false;
 }
 
 bool Animator::conditionsHold(const AnimatorTransition& t) const {
@@ -370,7 +383,7 @@ bool Animator::exitTimeReached(const AnimatorTransition& t) const {
 
 void Animator::take(const AnimatorTransition& t) {
   for (const auto& c : t.conditions())
-    if (c.mode == ConditionMode::Trigger) values_[static_cast<std::size_t>(c.parameter)].b = false;
+    if (c.mode == ConditionMode::Trigger) write(values_[static_cast<std::size_t>(c.parameter)].b, false);
   exitState();
   enterState(t.to(), t.offsetValue());
 }

@@ -110,7 +110,14 @@ class Animator : public Component {
   void sampleClip(const AnimationClip& clip, float localTime);
   void fireEvents(const AnimationClip& clip, double from, double to);
   void runUpdateHooks();
-  const AnimatorTransition* pickTransition() const;
+  const AnimatorTransition* pickTransition();
+  void collectCandidates();
+  /// Sets a parameter's value; one that changes may change which transitions can fire.
+  template <class V>
+  void write(V& slot, V value) {
+    if (!(slot == value)) candidatesStale_ = true;
+    slot = value;
+  }
   bool conditionsHold(const AnimatorTransition& t) const;
   bool exitTimeReached(const AnimatorTransition& t) const;
   void take(const AnimatorTransition& t);
@@ -135,6 +142,10 @@ class Animator : public Component {
   bool enabledBefore_ = false;
   std::vector<Ref<GameObject>> targets_;  ///< per track of the current clip
   std::vector<std::size_t> cursors_;      ///< per track: where its key search starts
+  /// The transitions, in the order they are tried, whose conditions held when last looked at;
+  /// stale once a parameter or the state changes.
+  std::vector<const AnimatorTransition*> candidates_;
+  bool candidatesStale_ = true;
   mutable std::vector<std::string> warned_;
 };
 
