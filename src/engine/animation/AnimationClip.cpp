@@ -31,29 +31,31 @@ AnimationClip& AnimationClip::active(std::string path, std::vector<Keyframe<bool
 }
 
 AnimationClip& AnimationClip::add(std::unique_ptr<AnimationTrack> track) {
-  routes_.push_back(routeTo(track->path()));
+  trackTargets_.push_back(targetIndex(track->path()));
   tracks_.push_back(std::move(track));
   return *this;
 }
 
-// An earlier track on the same path gives its object as it is; one on the longest path leading
-// there gives the object to walk on from. A path walk takes one name between slashes at a time,
-// so "a/b" then "c" reaches what "a/b/c" does, but only when the earlier path does not end in a
-// slash (the walk ignores one trailing slash and treats "a//c" as an empty name between).
-AnimationClip::TargetRoute AnimationClip::routeTo(const std::string& path) const {
-  TargetRoute best;
-  std::size_t bestLength = 0;
-  for (std::size_t i = 0; i < tracks_.size(); ++i) {
-    const std::string& earlier = tracks_[i]->path();
-    if (earlier == path) return {static_cast<int>(i), path.size()};
-    bool leadsThere = !earlier.empty() && earlier.back() != '/' && path.size() > earlier.size() &&
-                      path.compare(0, earlier.size(), earlier) == 0 && path[earlier.size()] == '/';
-    if (leadsThere && earlier.size() > bestLength) {
-      best = {static_cast<int>(i), earlier.size() + 1};
-      bestLength = earlier.size();
+// A new path is walked on from the longest known one leading there. A path walk takes one name
+// between slashes at a time, so "a/b" then "c" reaches what "a/b/c" does, but only when the
+// shorter path does not end in a slash (the walk ignores one trailing slash and reads "a//c" as
+// an empty name between).
+std::size_t AnimationClip::targetIndex(const std::string& path) {
+  TargetPath added{path};
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < targetPaths_.size(); ++i) {
+    const std::string& known = targetPaths_[i].path;
+    if (known == path) return i;
+    bool leadsThere = !known.empty() && known.back() != '/' && path.size() > known.size() &&
+                      path.compare(0, known.size(), known) == 0 && path[known.size()] == '/';
+    if (leadsThere && known.size() > longest) {
+      added.from = static_cast<int>(i);
+      added.skip = known.size() + 1;
+      longest = known.size();
     }
   }
-  return best;
+  targetPaths_.push_back(std::move(added));
+  return targetPaths_.size() - 1;
 }
 
 AnimationClip& AnimationClip::event(float time, std::function<void(GameObject&)> call, std::string name) {

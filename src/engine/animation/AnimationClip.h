@@ -56,15 +56,18 @@ class AnimationClip {
 
   const std::vector<std::unique_ptr<AnimationTrack>>& tracks() const { return tracks_; }
 
-  /// Where an animator finds a track's object from: below the object of an earlier track
-  /// whose path leads there (`from`, the rest of the path starting at `skip`), or from the
-  /// animated object (`from` -1, the whole path). Tracks on one object look it up once.
-  struct TargetRoute {
+  /// The objects the tracks animate, each path once, in the order tracks first name them. An
+  /// animator finds each below an earlier one whose path leads there (`from`, walking on with
+  /// the rest of the path from `skip`), or from the animated object (`from` -1).
+  struct TargetPath {
+    std::string path;
     int from = -1;
     std::size_t skip = 0;
   };
-  /// One per track.
-  const std::vector<TargetRoute>& targetRoutes() const { return routes_; }
+  const std::vector<TargetPath>& targetPaths() const { return targetPaths_; }
+  /// The index in targetPaths() of the object track `track` animates.
+  std::size_t targetOf(std::size_t track) const { return trackTargets_[track]; }
+
   /// Sorted by time.
   const std::vector<AnimationEvent>& events() const { return events_; }
 
@@ -74,14 +77,15 @@ class AnimationClip {
 
  private:
   AnimationClip& add(std::unique_ptr<AnimationTrack> track);
-  TargetRoute routeTo(const std::string& path) const;
+  std::size_t targetIndex(const std::string& path);
 
   std::string name_;
   float length_;
   bool loop_;
   std::vector<std::unique_ptr<AnimationTrack>> tracks_;
   std::vector<AnimationEvent> events_;
-  std::vector<TargetRoute> routes_;
+  std::vector<TargetPath> targetPaths_;
+  std::vector<std::size_t> trackTargets_;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;

@@ -189,7 +189,7 @@ class UpdateScope {
  public:
   UpdateScope(int& depth, std::vector<AnimatorControllerPtr>& retired) : depth_(depth), retired_(retired) { ++depth_; }
   ~UpdateScope() {
-    if (--depth_ == 0) retired_.clear();
+    if (--depth_ == 0 && !retired_.empty()) retired_.clear();
   }
   UpdateScope(const UpdateScope&) = delete;
   UpdateScope& operator=(const UpdateScope&) = delete;
@@ -270,35 +270,30 @@ void Animator::resolveTargets(const AnimationClip* clip) {
   targets_.clear();
   cursors_.clear();
   if (!clip) return;
-  const auto& tracks = clip->tracks();
-  const auto& routes = clip->targetRoutes();
-  targets_.reserve(tracks.size());
-  for (std::size_t i = 0; i < tracks.size(); ++i) {
-    const AnimationClip::TargetRoute& route = routes[i];
-    std::string_view path = tracks[i]->path();
+  targets_.reserve(clip->targetPaths().size());
+  for (const AnimationClip::TargetPath& t : clip->targetPaths()) {
     GameObject* found = nullptr;
-    if (route.from < 0) {
-      found = resolvePath(gameObject(), path);
-    } else if (GameObject* base = targets_[static_cast<std::size_t>(route.from)].get()) {
-      found = resolvePath(*base, path.substr(route.skip));
+    if (t.from < 0) {
+      found = resolvePath(gameObject(), t.path);
+    } else if (GameObject* base = targets_[static_cast<std::size_t>(t.from)].get()) {
+      found = resolvePath(*base, std::string_view(t.path).substr(t.skip));
     }
     targets_.emplace_back(found);
   }
-  cursors_.assign(tracks.size(), 0);
+  cursors_.assign(clip->tracks().size(), 0);
 }
 
-GameObject* Animator::target(std::size_t track) {
-  if (GameObject* o = targets_[track].get()) return o;
+GameObject* Animator::target(std::size_t index) {
+  if (GameObject* o = targets_[index].get()) return o;
   // The child is missing or was destroyed: look again, a new one may have taken its place.
-  const auto& tracks = state_->clip()->tracks();
-  targets_[track].reset(resolvePath(gameObject(), tracks[track]->path()));
-  return targets_[track].get();
+  targets_[index].reset(resolvePath(gameObject(), state_->clip()->targetPaths()[index].path));
+  return targets_[index].get();
 }
 
 void Animator::sampleClip(const AnimationClip& clip, float localTime) {
   const auto& tracks = clip.tracks();
-  for (std::size_t i = 0; i < tracks.size() && i < targets_.size(); ++i)
-    if (GameObject* o = target(i)) tracks[i]->apply(*o, localTime, cursors_[i]);
+  for (std::size_t i = 0; i < tracks.size() && i < cursors_.size(); ++i)
+    if (GameObject* o = target(clip.targetOf(i))) tracks[i]->apply(*o, localTime, cursors_[i]);
 }
 
 // Every event fires once for each pass whose time range [from, to) contains it. The clip stays

@@ -122,7 +122,7 @@ class Animator : public Component {
   bool exitTimeReached(const AnimatorTransition& t) const;
   void take(const AnimatorTransition& t);
   void resolveTargets(const AnimationClip* clip);
-  GameObject* target(std::size_t track);
+  GameObject* target(std::size_t index);
 
   AnimatorControllerPtr controller_;
   /// Controllers replaced while an update runs; kept alive until it returns, since the update
@@ -140,8 +140,8 @@ class Animator : public Component {
   bool keepStateOnDisable_ = false;
   bool registered_ = false;
   bool enabledBefore_ = false;
-  std::vector<Ref<GameObject>> targets_;  ///< per track of the current clip
-  std::vector<std::size_t> cursors_;      ///< per track: where its key search starts
+  std::vector<Ref<GameObject>> targets_;  ///< per target path of the current clip
+  std::vector<std::size_t> cursors_;      ///< per track of it: where its key search starts
   /// The transitions, in the order they are tried, whose conditions held when last looked at;
   /// stale once a parameter or the state changes.
   std::vector<const AnimatorTransition*> candidates_;
