@@ -217,10 +217,11 @@ void Animator::update(float dt) {
   }
   if (!isActiveAndEnabled() || controller_.get() != keep || current_ < 0) return;
 
+  // A hook or an event that gave the controller again started it over: nothing runs on then.
   advance(dt);
-  if (!isActiveAndEnabled() || controller_.get() != keep) return;
+  if (!isActiveAndEnabled() || controller_.get() != keep || !state_) return;
   runUpdateHooks();
-  if (!isActiveAndEnabled() || controller_.get() != keep || pending_) return;
+  if (!isActiveAndEnabled() || controller_.get() != keep || !state_ || pending_) return;
 
   if (const AnimatorTransition* t = pickTransition()) take(*t);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationSystem.h"
@@ -489,4 +490,25 @@ TEST_F(AnimatorTest, AnAnimatorSwitchedOffDuringThePassIsNotUpdatedAndOneSwitche
   EXPECT_TRUE(calls.empty()) << "the event ran before the other two animators' turn in that frame";
   frames(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"enter:q", "update:q", "move:q"})) << "the sleeper starts a frame later";
+}
+
+TEST_F(AnimatorTest, AnEventThatGivesTheSameControllerAgainStartsOverCleanly) {
+  auto c = std::make_shared<AnimatorController>("c");
+  c->addState("a", clip("a", 1.0f, true));
+  c->addState("b");
+  Animator* self = nullptr;
+  auto restartingClip = std::make_shared<AnimationClip>("restart", 1.0f, true);
+  bool once = true;
+  restartingClip->event(0.0f, [&](GameObject&) {
+    if (std::exchange(once, false)) self->setController(self->controller());
+  });
+  c->addState("restart", restartingClip);
+  c->setDefaultState("restart");
+  Animator& anim = animatorWith(c);
+  self = &anim;
+
+  anim.update(0.1f);
+  EXPECT_FALSE(anim.hasState()) << "started over: the default state is entered at the next update";
+  anim.update(0.1f);
+  EXPECT_TRUE(anim.isInState("restart"));
 }
