@@ -6,6 +6,7 @@
 //   auto blink = std::make_shared<AnimationClip>("blink", 0.4f, /*loop=*/true);
 //   blink->scale("eye", {{0.0f, {1, 1}}, {0.2f, {1, 0.1f}}, {0.4f, {1, 1}}});
 //   blink->event(0.2f, [](GameObject& o) { ... }, "closed");
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,15 +47,27 @@ class AnimationClip {
   template <class T>
   AnimationClip& track(std::string path, PropertyBinding<T> binding, std::vector<Keyframe<T>> keys,
                        Interpolation interpolation = Interpolation::Linear) {
-    tracks_.push_back(std::make_unique<KeyframeTrack<T>>(std::move(path), std::move(binding),
-                                                         std::move(keys), interpolation));
-    return *this;
+    return add(std::make_unique<KeyframeTrack<T>>(std::move(path), std::move(binding), std::move(keys),
+                                                  interpolation));
   }
 
   /// An event at `time` seconds; it fires once each time playback passes that time.
   AnimationClip& event(float time, std::function<void(GameObject&)> call, std::string name = {});
 
   const std::vector<std::unique_ptr<AnimationTrack>>& tracks() const { return tracks_; }
+
+  /// The objects the tracks animate, each path once, in the order tracks first name them. An
+  /// animator finds each below an earlier one whose path leads there (`from`, walking on with
+  /// the rest of the path from `skip`), or from the animated object (`from` -1).
+  struct TargetPath {
+    std::string path;
+    int from = -1;
+    std::size_t skip = 0;
+  };
+  const std::vector<TargetPath>& targetPaths() const { return targetPaths_; }
+  /// The index in targetPaths() of the object track `track` animates.
+  std::size_t targetOf(std::size_t track) const { return trackTargets_[track]; }
+
   /// Sorted by time.
   const std::vector<AnimationEvent>& events() const { return events_; }
 
@@ -63,11 +76,16 @@ class AnimationClip {
   float localTime(float playbackTime) const;
 
  private:
+  AnimationClip& add(std::unique_ptr<AnimationTrack> track);
+  std::size_t targetIndex(const std::string& path);
+
   std::string name_;
   float length_;
   bool loop_;
   std::vector<std::unique_ptr<AnimationTrack>> tracks_;
   std::vector<AnimationEvent> events_;
+  std::vector<TargetPath> targetPaths_;
+  std::vector<std::size_t> trackTargets_;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;

@@ -27,8 +27,17 @@ class AnimationSystem final : public System {
   void remove(Animator& animator);
 
  private:
+  /// An animator as the running pass sees it: switched off (and so possibly destroyed) since
+  /// the pass began, it is skipped unless switched on again.
+  struct PassEntry {
+    Animator* animator;
+    bool registered;
+  };
+  void markInPass(const Animator& animator, bool registered);
+
   std::vector<Ref<Animator>> animators_;
-  std::vector<Ref<Animator>> snapshot_;
+  std::vector<PassEntry> pass_;
+  bool inPass_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // a child path ("" the animated object itself, "body/arm" its child "body" and that one's child
 // "arm") and writes one property through a binding.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,14 @@ class AnimationTrack {
   const std::string& path() const { return path_; }
   virtual const std::string& property() const = 0;
   /// Writes the value at `time` (seconds, already folded into the clip's length) to `target`.
-  virtual void apply(GameObject& target, float time) const = 0;
+  void apply(GameObject& target, float time) const {
+    std::size_t cursor = 0;
+    apply(target, time, cursor);
+  }
+  /// The same, starting the key search at `cursor` (the index of the key after `time` when
+  /// this track was last applied) and leaving it there for the next call. Playback moves a
+  /// little each frame, so the search is usually over at once.
+  virtual void apply(GameObject& target, float time, std::size_t& cursor) const = 0;
 
  private:
   std::string path_;
@@ -59,23 +67,43 @@ class KeyframeTrack final : public AnimationTrack {
 
   /// The value at `time`: the first key's before it, the last key's after it.
   T evaluate(float time) const {
-    if (keys_.empty()) return T{};
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe<T>& k) { return t < k.time; });
-    if (next == keys_.begin()) return keys_.front().value;
-    if (next == keys_.end()) return keys_.back().value;
-    auto prev = next - 1;
-    if (interpolation_ == Interpolation::Step) return prev->value;
-    float span = next->time - prev->time;
-    float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
-    return detail::blend(prev->value, next->value, t);
+    std::size_t cursor = 0;
+    return evaluate(time, cursor);
   }
 
-  void apply(GameObject& target, float time) const override {
-    if (binding_.set && !keys_.empty()) binding_.set(target, evaluate(time));
+  /// The same, searching from `cursor` and leaving there the index of the first key after
+  /// `time` (keys.size() past the last).
+  T evaluate(float time, std::size_t& cursor) const {
+    const std::size_t count = keys_.size();
+    if (count == 0) return T{};
+    if (count == 1) return keys_.front().value;
+    std::size_t next = nextKey(time, std::min(cursor, count));
+    cursor = next;
+    if (next == 0) return keys_.front().value;
+    if (next == count) return keys_.back().value;
+    const Keyframe<T>& prev = keys_[next - 1];
+    const Keyframe<T>& after = keys_[next];
+    if (interpolation_ == Interpolation::Step) return prev.value;
+    float span = after.time - prev.time;
+    float t = span > 0.0f ? (time - prev.time) / span : 1.0f;
+    return detail::blend(prev.value, after.value, t);
+  }
+
+  using AnimationTrack::apply;
+  void apply(GameObject& target, float time, std::size_t& cursor) const override {
+    if (binding_.set && !keys_.empty()) binding_.set(target, evaluate(time, cursor));
   }
 
  private:
+  /// The index of the first key later than `time`, walking from `from`.
+  std::size_t nextKey(float time, std::size_t from) const {
+    if (time != time) return keys_.size();  // NaN is later than nothing, as upper_bound has it
+    std::size_t next = from;
+    while (next < keys_.size() && !(time < keys_[next].time)) ++next;
+    while (next > 0 && time < keys_[next - 1].time) --next;
+    return next;
+  }
+
   PropertyBinding<T> binding_;
   std::vector<Keyframe<T>> keys_;
   Interpolation interpolation_;

@@ -37,20 +37,24 @@ Animator::Animator(AnimatorControllerPtr controller) { setController(std::move(c
 Animator::~Animator() = default;
 
 void Animator::setController(AnimatorControllerPtr controller) {
+  if (updating_ > 0 && controller_) retired_.push_back(std::move(controller_));
   controller_ = std::move(controller);
   restart();
 }
 
 void Animator::restart() {
   current_ = -1;
+  state_ = nullptr;
   time_ = prevTime_ = 0.0;
   pending_.reset();
   targets_.clear();
+  cursors_.clear();
   resetParameters();
 }
 
 void Animator::resetParameters() {
   values_.clear();
+  candidatesStale_ = true;
   if (!controller_) return;
   for (const auto& p : controller_->parameters()) values_.push_back({p.defaultBool, p.defaultFloat, p.defaultInt});
 }
@@ -95,7 +99,7 @@ int Animator::findParameter(std::string_view name, ParameterType type) const {
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-  if (int i = findParameter(name, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+  if (int i = findParameter(name, ParameterType::Bool); i >= 0) write(values_[static_cast<std::size_t>(i)].b, value);
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -104,7 +108,7 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-  if (int i = findParameter(name, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+  if (int i = findParameter(name, ParameterType::Float); i >= 0) write(values_[static_cast<std::size_t>(i)].f, value);
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -113,7 +117,7 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-  if (int i = findParameter(name, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+  if (int i = findParameter(name, ParameterType::Int); i >= 0) write(values_[static_cast<std::size_t>(i)].i, value);
 }
 
 int Animator::getInteger(std::string_view name) const {
@@ -122,11 +126,11 @@ int Animator::getInteger(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
+  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) write(values_[static_cast<std::size_t>(i)].b, true);
 }
 
 void Animator::resetTrigger(std::string_view name) {
-  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
+  if (int i = findParameter(name, ParameterType::Trigger); i >= 0) write(values_[static_cast<std::size_t>(i)].b, false);
 }
 
 bool Animator::isTriggerSet(std::string_view name) const {
@@ -149,23 +153,19 @@ void Animator::play(std::string_view stateName, float normalizedTime) {
   pending_ = PendingPlay{index, std::max(0.0f, normalizedTime)};
 }
 
-const std::string& Animator::currentStateName() const {
-  return current_ >= 0 ? controller_->state(current_).name() : emptyName();
-}
+const std::string& Animator::currentStateName() const { return state_ ? state_->name() : emptyName(); }
 
-bool Animator::isInState(std::string_view stateName) const {
-  return current_ >= 0 && controller_->state(current_).name() == stateName;
-}
+bool Animator::isInState(std::string_view stateName) const { return state_ && state_->name() == stateName; }
 
 float Animator::normalizedTime() const {
-  if (current_ < 0) return 0.0f;
-  return static_cast<float>(time_ / controller_->state(current_).length());
+  if (!state_) return 0.0f;
+  return static_cast<float>(time_ / state_->length());
 }
 
 AnimatorStateInfo Animator::currentStateInfo() const {
   AnimatorStateInfo info;
-  if (current_ < 0) return info;
-  const AnimatorState& s = controller_->state(current_);
+  if (!state_) return info;
+  const AnimatorState& s = *state_;
   info.name = &s.name();
   info.index = current_;
   info.normalizedTime = normalizedTime();
@@ -182,9 +182,30 @@ float Animator::stateSpeed(const AnimatorState& state) const {
 
 // The update --------------------------------------------------------------------------------
 
+namespace {
+
+/// Marks an animator's update as running; the controllers it retired meanwhile go at the end.
+class UpdateScope {
+ public:
+  UpdateScope(int& depth, std::vector<AnimatorControllerPtr>& retired) : depth_(depth), retired_(retired) { ++depth_; }
+  ~UpdateScope() {
+    if (--depth_ == 0 && !retired_.empty()) retired_.clear();
+  }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+
+ private:
+  int& depth_;
+  std::vector<AnimatorControllerPtr>& retired_;
+};
+
+}  // namespace
+
 void Animator::update(float dt) {
   if (!isActiveAndEnabled() || !controller_ || controller_->states().empty()) return;
-  AnimatorControllerPtr keep = controller_;  // a hook may swap the controller under us
+  // A hook may swap the controller under us; the old one stays alive in retired_ until the end.
+  const AnimatorController* keep = controller_.get();
+  UpdateScope scope(updating_, retired_);
 
   if (pending_) {
     PendingPlay p = *pending_;
@@ -194,12 +215,13 @@ void Animator::update(float dt) {
   } else if (current_ < 0) {
     enterState(std::max(0, controller_->defaultState()), 0.0f);
   }
-  if (!isActiveAndEnabled() || controller_ != keep || current_ < 0) return;
+  if (!isActiveAndEnabled() || controller_.get() != keep || current_ < 0) return;
 
+  // A hook or an event that gave the controller again started it over: nothing runs on then.
   advance(dt);
-  if (!isActiveAndEnabled() || controller_ != keep) return;
+  if (!isActiveAndEnabled() || controller_.get() != keep || !state_) return;
   runUpdateHooks();
-  if (!isActiveAndEnabled() || controller_ != keep || pending_) return;
+  if (!isActiveAndEnabled() || controller_.get() != keep || !state_ || pending_) return;
 
   if (const AnimatorTransition* t = pickTransition()) take(*t);
 }
@@ -207,30 +229,37 @@ void Animator::update(float dt) {
 void Animator::enterState(int index, float normalizedTime) {
   const AnimatorState& s = controller_->state(index);
   current_ = index;
+  state_ = &s;
+  candidatesStale_ = true;
   time_ = prevTime_ = static_cast<double>(normalizedTime) * s.length();
-  resolveTargets();
-  if (s.clip()) sampleClip(s.clip()->localTime(static_cast<float>(time_)));
+  const AnimationClip* clip = s.clip().get();
+  resolveTargets(clip);
+  if (clip) sampleClip(*clip, clip->localTime(static_cast<float>(time_)));
+  if (s.behaviours().empty()) return;
   AnimatorStateInfo info = currentStateInfo();
   for (const auto& hook : s.behaviours()) hook->onStateEnter(*this, info);
 }
 
 void Animator::exitState() {
-  const AnimatorState& s = controller_->state(current_);
+  const AnimatorState& s = *state_;
+  if (s.behaviours().empty()) return;
   AnimatorStateInfo info = currentStateInfo();
   for (const auto& hook : s.behaviours()) hook->onStateExit(*this, info);
 }
 
 void Animator::advance(float dt) {
-  const AnimatorState& s = controller_->state(current_);
+  const AnimatorState& s = *state_;
   prevTime_ = time_;
   time_ += static_cast<double>(dt) * stateSpeed(s);
-  if (!s.clip()) return;
-  sampleClip(s.clip()->localTime(static_cast<float>(time_)));
-  if (time_ > prevTime_) fireEvents(prevTime_, time_);
+  const AnimationClip* clip = s.clip().get();
+  if (!clip) return;
+  sampleClip(*clip, clip->localTime(static_cast<float>(time_)));
+  if (time_ > prevTime_ && !clip->events().empty()) fireEvents(*clip, prevTime_, time_);
 }
 
 void Animator::runUpdateHooks() {
-  const AnimatorState& s = controller_->state(current_);
+  const AnimatorState& s = *state_;
+  if (s.behaviours().empty()) return;
   AnimatorStateInfo info = currentStateInfo();
   for (const auto& hook : s.behaviours()) hook->onStateUpdate(*this, info);
   for (const auto& hook : s.behaviours()) hook->onStateMove(*this, info);
@@ -238,45 +267,52 @@ void Animator::runUpdateHooks() {
 
 // Clips ------------------------------------------------------------------------------------
 
-void Animator::resolveTargets() {
+void Animator::resolveTargets(const AnimationClip* clip) {
   targets_.clear();
-  const AnimationClipPtr& clip = controller_->state(current_).clip();
+  cursors_.clear();
   if (!clip) return;
-  for (const auto& track : clip->tracks()) targets_.emplace_back(resolvePath(gameObject(), track->path()));
+  targets_.reserve(clip->targetPaths().size());
+  for (const AnimationClip::TargetPath& t : clip->targetPaths()) {
+    GameObject* found = nullptr;
+    if (t.from < 0) {
+      found = resolvePath(gameObject(), t.path);
+    } else if (GameObject* base = targets_[static_cast<std::size_t>(t.from)].get()) {
+      found = resolvePath(*base, std::string_view(t.path).substr(t.skip));
+    }
+    targets_.emplace_back(found);
+  }
+  cursors_.assign(clip->tracks().size(), 0);
 }
 
-GameObject* Animator::target(std::size_t track) {
-  if (GameObject* o = targets_[track].get()) return o;
+GameObject* Animator::target(std::size_t index) {
+  if (GameObject* o = targets_[index].get()) return o;
   // The child is missing or was destroyed: look again, a new one may have taken its place.
-  const auto& tracks = controller_->state(current_).clip()->tracks();
-  targets_[track].reset(resolvePath(gameObject(), tracks[track]->path()));
-  return targets_[track].get();
+  targets_[index].reset(resolvePath(gameObject(), state_->clip()->targetPaths()[index].path));
+  return targets_[index].get();
 }
 
-void Animator::sampleClip(float localTime) {
-  const AnimationClipPtr& clip = controller_->state(current_).clip();
-  const auto& tracks = clip->tracks();
-  for (std::size_t i = 0; i < tracks.size() && i < targets_.size(); ++i)
-    if (GameObject* o = target(i)) tracks[i]->apply(*o, localTime);
+void Animator::sampleClip(const AnimationClip& clip, float localTime) {
+  const auto& tracks = clip.tracks();
+  for (std::size_t i = 0; i < tracks.size() && i < cursors_.size(); ++i)
+    if (GameObject* o = target(clip.targetOf(i))) tracks[i]->apply(*o, localTime, cursors_[i]);
 }
 
-// Every event fires once for each pass whose time range [from, to) contains it.
-void Animator::fireEvents(double from, double to) {
-  AnimationClipPtr clip = controller_->state(current_).clip();  // events may change the state
-  if (clip->events().empty()) return;
-  double length = clip->length();
+// Every event fires once for each pass whose time range [from, to) contains it. The clip stays
+// alive while events run: its controller is the current one or a retired one.
+void Animator::fireEvents(const AnimationClip& clip, double from, double to) {
+  double length = clip.length();
   double firstPass = 0.0;
   double lastPass = 0.0;
-  if (clip->loop()) {
+  if (clip.loop()) {
     lastPass = std::floor(to / length);
     firstPass = std::max(std::floor(from / length) - 1.0, lastPass - kMaxEventPasses);
   }
   GameObject& self = gameObject();
   for (double pass = firstPass; pass <= lastPass; pass += 1.0) {
-    for (const auto& e : clip->events()) {
+    for (const auto& e : clip.events()) {
       double at = pass * length + e.time;
       // The end of a clip that does not loop is reached, not passed: (from, to] there.
-      bool atEnd = !clip->loop() && e.time >= length;
+      bool atEnd = !clip.loop() && e.time >= length;
       bool passed = atEnd ? (at > from && at <= to) : (at >= from && at < to);
       if (!passed || !e.call) continue;
       e.call(self);
@@ -287,23 +323,31 @@ void Animator::fireEvents(double from, double to) {
 
 // Transitions -------------------------------------------------------------------------------
 
-const AnimatorTransition* Animator::pickTransition() const {
-  for (const auto& t : controller_->anyStateTransitions()) {
-    if (!t.usable() || (t.to() == current_ && !t.allowsSelf())) continue;
-    if (conditionsHold(t) && exitTimeReached(t)) return &t;
-  }
-  for (const auto& t : controller_->state(current_).transitions())
-    if (t.usable() && conditionsHold(t) && exitTimeReached(t)) return &t;
+// The first transition, in order, whose conditions hold and whose exit time is reached. Which
+// ones have their conditions hold changes only with a parameter or the state, so that list is
+// kept between updates and only the exit times are looked at again.
+const AnimatorTransition* Animator::pickTransition() {
+  if (candidatesStale_) collectCandidates();
+  for (const AnimatorTransition* t : candidates_)
+    if (exitTimeReached(*t)) return t;
   return nullptr;
 }
 
+void Animator::collectCandidates() {
+  candidates_.clear();
+  for (const auto& t : controller_->anyStateTransitions()) {
+    if (!t.usable() || (t.to() == current_ && !t.allowsSelf())) continue;
+    if (conditionsHold(t)) candidates_.push_back(&t);
+  }
+  for (const auto& t : state_->transitions())
+    if (t.usable() && conditionsHold(t)) candidates_.push_back(&t);
+  candidatesStale_ = false;
+}
+
 bool Animator::conditionsHold(const AnimatorTransition& t) const {
-  const auto& params = controller_->parameters();
   for (const auto& c : t.conditions()) {
     const Value& v = values_[static_cast<std::size_t>(c.parameter)];
-    float number = params[static_cast<std::size_t>(c.parameter)].type == ParameterType::Int
-                       ? static_cast<float>(v.i)
-                       : v.f;
+    const float number = c.integer ? static_cast<float>(v.i) : v.f;
     bool holds = false;
     switch (c.mode) {
       case ConditionMode::IsTrue: holds = v.b; break;
@@ -321,7 +365,7 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
 
 bool Animator::exitTimeReached(const AnimatorTransition& t) const {
   if (!t.hasExitTime()) return true;
-  const AnimatorState& s = controller_->state(current_);
+  const AnimatorState& s = *state_;
   double length = s.length();
   double prev = prevTime_ / length;
   double now = time_ / length;
@@ -335,7 +379,7 @@ bool Animator::exitTimeReached(const AnimatorTransition& t) const {
 
 void Animator::take(const AnimatorTransition& t) {
   for (const auto& c : t.conditions())
-    if (c.mode == ConditionMode::Trigger) values_[static_cast<std::size_t>(c.parameter)].b = false;
+    if (c.mode == ConditionMode::Trigger) write(values_[static_cast<std::size_t>(c.parameter)].b, false);
   exitState();
   enterState(t.to(), t.offsetValue());
 }

@@ -107,17 +107,29 @@ class Animator : public Component {
   void enterState(int index, float normalizedTime);
   void exitState();
   void advance(float dt);
-  void sampleClip(float localTime);
-  void fireEvents(double from, double to);
+  void sampleClip(const AnimationClip& clip, float localTime);
+  void fireEvents(const AnimationClip& clip, double from, double to);
   void runUpdateHooks();
-  const AnimatorTransition* pickTransition() const;
+  const AnimatorTransition* pickTransition();
+  void collectCandidates();
+  /// Sets a parameter's value; one that changes may change which transitions can fire.
+  template <class V>
+  void write(V& slot, V value) {
+    if (!(slot == value)) candidatesStale_ = true;
+    slot = value;
+  }
   bool conditionsHold(const AnimatorTransition& t) const;
   bool exitTimeReached(const AnimatorTransition& t) const;
   void take(const AnimatorTransition& t);
-  void resolveTargets();
-  GameObject* target(std::size_t track);
+  void resolveTargets(const AnimationClip* clip);
+  GameObject* target(std::size_t index);
 
   AnimatorControllerPtr controller_;
+  /// Controllers replaced while an update runs; kept alive until it returns, since the update
+  /// is still walking their states and hooks.
+  std::vector<AnimatorControllerPtr> retired_;
+  int updating_ = 0;
+  const AnimatorState* state_ = nullptr;  ///< the current state, null while current_ is -1
   std::vector<Value> values_;
   int current_ = -1;
   double time_ = 0.0;      ///< seconds played in the current state (unbounded)
@@ -128,7 +140,12 @@ class Animator : public Component {
   bool keepStateOnDisable_ = false;
   bool registered_ = false;
   bool enabledBefore_ = false;
-  std::vector<Ref<GameObject>> targets_;  ///< per track of the current clip
+  std::vector<Ref<GameObject>> targets_;  ///< per target path of the current clip
+  std::vector<std::size_t> cursors_;      ///< per track of it: where its key search starts
+  /// The transitions, in the order they are tried, whose conditions held when last looked at;
+  /// stale once a parameter or the state changes.
+  std::vector<const AnimatorTransition*> candidates_;
+  bool candidatesStale_ = true;
   mutable std::vector<std::string> warned_;
 };
 

@@ -20,7 +20,8 @@ AnimatorTransition& AnimatorTransition::add(const std::string& parameter, Condit
       index = controller_->requireParameter(parameter, {ParameterType::Float, ParameterType::Int});
       break;
   }
-  conditions_.push_back({index, mode, threshold});
+  bool integer = controller_->parameters()[static_cast<std::size_t>(index)].type == ParameterType::Int;
+  conditions_.push_back({index, mode, threshold, integer});
   return *this;
 }
 

@@ -27,6 +27,7 @@ struct AnimatorCondition {
   int parameter = -1;  ///< index into the controller's parameters
   ConditionMode mode = ConditionMode::IsTrue;
   float threshold = 0.0f;
+  bool integer = false;  ///< the parameter is an int (compared as a float)
 };
 
 class AnimatorTransition {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationSystem.h"
@@ -390,4 +392,123 @@ TEST_F(AnimatorTest, UnknownParameterChangesNothingAndWarnsOnce) {
   anim.setFloat("health", 42.0f);
   EXPECT_FLOAT_EQ(anim.getFloat("health"), 42.0f);
   EXPECT_EQ(capture.count("Animator on 'hud': no bool parameter 'health' in controller 'c'"), 1);
+}
+
+TEST_F(AnimatorTest, AConditionThatStopsHoldingBeforeTheExitTimeKeepsTheState) {
+  auto c = std::make_shared<AnimatorController>("c");
+  c->addBool("stop").addFloat("speed", 0.0f);
+  c->addState("idle", clip("idle", 1.0f, true));
+  c->addState("done");
+  c->addState("fast");
+  c->addTransition("idle", "done").ifTrue("stop").exitTime(0.5f);
+  c->addTransition("idle", "fast").greater("speed", 2.0f);
+  Animator& anim = animatorWith(c);
+
+  anim.update(0.1f);
+  anim.setBool("stop", true);
+  anim.update(0.1f);
+  anim.setBool("stop", false);  // withdrawn before the exit point
+  anim.update(0.4f);
+  EXPECT_TRUE(anim.isInState("idle"));
+  anim.setFloat("speed", 3.0f);
+  anim.setFloat("speed", 1.0f);  // changed and changed back between updates
+  anim.update(0.1f);
+  EXPECT_TRUE(anim.isInState("idle"));
+  anim.setFloat("speed", 2.5f);
+  anim.update(0.1f);
+  EXPECT_TRUE(anim.isInState("fast"));
+}
+
+TEST_F(AnimatorTest, TrackPathsReachTheObjectsAWalkFromTheAnimatedObjectFinds) {
+  GameObject& root = object("root");
+  GameObject& body = object("body", &root);
+  GameObject& arm = object("arm", &body);
+  GameObject& hand = object("hand", &arm);
+  std::vector<std::pair<std::string, float>> written;
+  PropertyBinding<float> record{"record", [&](GameObject& o, float v) { written.emplace_back(o.name(), v); }};
+  // Paths that share a beginning, in an order where a shorter one comes first: "body/" must not
+  // lead to "body//arm", whose empty name between the slashes names no child.
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {"body/", "body"}, {"body", "body"},   {"body/arm", "arm"}, {"body/arm/hand", "hand"},
+      {"body//arm", nullptr}, {"", "root"}, {"nobody/arm", nullptr}, {"body/arm", "arm"},
+  };
+  auto pose = std::make_shared<AnimationClip>("pose", 1.0f, false);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    pose->track(cases[i].first, record, {{0.0f, static_cast<float>(i)}});
+  auto c = std::make_shared<AnimatorController>("c");
+  c->addState("pose", pose);
+  Animator& anim = root.addComponent<Animator>(c);
+
+  anim.update(0.0f);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    auto at = std::find_if(written.begin(), written.end(), [&](auto& w) { return w.second == static_cast<float>(i); });
+    if (cases[i].second) {
+      ASSERT_NE(at, written.end()) << cases[i].first;
+      EXPECT_EQ(at->first, cases[i].second) << cases[i].first;
+    } else {
+      EXPECT_EQ(at, written.end()) << cases[i].first;
+    }
+  }
+
+  // A destroyed child is looked for again: its replacement takes every track on its path.
+  engine.destroy(arm);
+  frames(1);
+  GameObject& newArm = object("arm", &body);
+  written.clear();
+  anim.update(0.1f);
+  EXPECT_EQ(std::count_if(written.begin(), written.end(), [](auto& w) { return w.first == "arm"; }), 2);
+  EXPECT_EQ(&newArm, root.findChild("body")->findChild("arm"));
+  (void)hand;
+}
+
+TEST_F(AnimatorTest, AnAnimatorSwitchedOffDuringThePassIsNotUpdatedAndOneSwitchedOnWaits) {
+  std::vector<std::string> calls;
+  auto hook = std::make_shared<Recorder>(calls);
+  auto quiet = std::make_shared<AnimatorController>("quiet");
+  quiet->addState("q").addBehaviour(hook);
+  GameObject& later = object("later");
+  GameObject& sleeper = object("sleeper");
+  sleeper.setActive(false);
+  bool toggled = false;
+  auto toggle = std::make_shared<AnimationClip>("toggle", 1.0f, true);
+  toggle->event(0.5f, [&](GameObject&) {
+    later.setActive(false);
+    sleeper.setActive(true);
+    toggled = true;
+  });
+  auto first = std::make_shared<AnimatorController>("first");
+  first->addState("t", toggle);
+  object("first").addComponent<Animator>(first);
+  later.addComponent<Animator>(quiet);
+  sleeper.addComponent<Animator>(quiet);
+
+  for (int i = 0; i < 60 && !toggled; ++i) {
+    calls.clear();
+    frames(1);
+  }
+  ASSERT_TRUE(toggled);
+  EXPECT_TRUE(calls.empty()) << "the event ran before the other two animators' turn in that frame";
+  frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter:q", "update:q", "move:q"})) << "the sleeper starts a frame later";
+}
+
+TEST_F(AnimatorTest, AnEventThatGivesTheSameControllerAgainStartsOverCleanly) {
+  auto c = std::make_shared<AnimatorController>("c");
+  c->addState("a", clip("a", 1.0f, true));
+  c->addState("b");
+  Animator* self = nullptr;
+  auto restartingClip = std::make_shared<AnimationClip>("restart", 1.0f, true);
+  bool once = true;
+  restartingClip->event(0.0f, [&](GameObject&) {
+    if (std::exchange(once, false)) self->setController(self->controller());
+  });
+  c->addState("restart", restartingClip);
+  c->setDefaultState("restart");
+  Animator& anim = animatorWith(c);
+  self = &anim;
+
+  anim.update(0.1f);
+  EXPECT_FALSE(anim.hasState()) << "started over: the default state is entered at the next update";
+  anim.update(0.1f);
+  EXPECT_TRUE(anim.isInState("restart"));
 }
