@@ -66,7 +66,7 @@ class Transform {
   /// back to an earlier value, so a cache keyed on it cannot mistake a new pose for an old one.
   std::uint64_t poseStamp() const;
   /// Counts changes made through this transform or any below it, and changes to the objects
-  /// and components below it (children moved in, components added or removed): lets a cache
+  /// and components below it (children moved in or out, components added or removed): lets a cache
   /// of the subtree (a laid-out canvas) tell it is stale.
   unsigned treeVersion() const { return treeVersion_; }
 

@@ -19,6 +19,18 @@ Rect Canvas::rect() const {
   return {-w * 0.5f, -h * 0.5f, w, h};
 }
 
+void Canvas::setReferenceResolution(Vec2 reference) {
+  reference_ = reference;
+  WidgetRaycaster::noteChange();
+}
+
+void Canvas::setSortOrder(int order) {
+  if (sortOrder_ == order) return;
+  sortOrder_ = order;
+  if (!isActiveAndEnabled()) return;
+  if (auto* ui = engine().findSystem<UiSystem>()) ui->canvasOrderChanged();
+}
+
 void Canvas::layout() {
   Transform& t = transform();
   float s = scale();

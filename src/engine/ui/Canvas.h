@@ -9,8 +9,11 @@
 // pivot on the screen. A canvas belongs on a root object (its parent's transform is not undone).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
+
+class Graphic;
 
 class Canvas final : public Component {
  public:
@@ -18,10 +21,10 @@ class Canvas final : public Component {
   explicit Canvas(Vec2 referenceResolution) : reference_(referenceResolution) {}
 
   Vec2 referenceResolution() const { return reference_; }
-  void setReferenceResolution(Vec2 reference) { reference_ = reference; }
+  void setReferenceResolution(Vec2 reference);
   /// Canvases with a higher order draw later (on top) and are hit first.
   int sortOrder() const { return sortOrder_; }
-  void setSortOrder(int order) { sortOrder_ = order; }
+  void setSortOrder(int order);
 
   /// Screen pixels per reference pixel.
   float scale() const;
@@ -33,6 +36,8 @@ class Canvas final : public Component {
   /// reference resolution, or a transform, object or component below the canvas. (A widget's
   /// own setters lay its subtree out at once.)
   void layoutIfChanged();
+  /// The topmost raycast target below the canvas at a screen point, or null.
+  Graphic* raycast(Vec2 screenPoint) const { return raycaster_.raycast(*this, screenPoint); }
 
  protected:
   void onEnable() override;
@@ -50,6 +55,7 @@ class Canvas final : public Component {
   Vec2 reference_{1920.0f, 1080.0f};
   int sortOrder_ = 0;
   LaidOut laidOut_;
+  mutable WidgetRaycaster raycaster_;
 };
 
 }  // namespace engine

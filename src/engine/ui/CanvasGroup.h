@@ -3,6 +3,7 @@
 // fading panels in and out), whether its selectables react, and whether presses can land on it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
 
@@ -15,7 +16,13 @@ class CanvasGroup final : public Component {
   void setInteractable(bool interactable) { interactable_ = interactable; }
   /// When clear, presses pass through the whole subtree.
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void setBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void setBlocksRaycasts(bool blocks) {
+    if (blocksRaycasts_ != blocks) WidgetRaycaster::noteChange();
+    blocksRaycasts_ = blocks;
+  }
+
+ protected:
+  void liveChanged(bool) override { WidgetRaycaster::noteChange(); }
 
  private:
   float alpha_ = 1.0f;

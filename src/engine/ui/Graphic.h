@@ -19,7 +19,7 @@ class Graphic : public Component {
 
   /// Presses hit this widget (and go to its handlers) when set; when clear they pass through.
   bool raycastTarget() const { return raycastTarget_; }
-  void setRaycastTarget(bool target) { raycastTarget_ = target; }
+  void setRaycastTarget(bool target);
 
   /// Multiplied into the colour when drawn; set by the selectable that targets this graphic.
   Color tint() const { return tint_; }
@@ -35,6 +35,8 @@ class Graphic : public Component {
 
  protected:
   explicit Graphic(Color color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
+  /// Tells the raycasters that a target came or went.
+  void liveChanged(bool live) final;
 
  private:
   Color color_;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetGeometry.h"
+#include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,8 @@ Vec2 RectTransform::screenToLocal(Vec2 screenPoint) const {
 
 bool RectTransform::containsScreenPoint(Vec2 screenPoint) const { return rect_.contains(screenToLocal(screenPoint)); }
 
+void RectTransform::liveChanged(bool) { WidgetRaycaster::noteChange(); }
+
 void RectTransform::refresh() {
   GameObject& self = gameObject();
   if (self.getComponent<Canvas>()) return;  // the canvas places itself
@@ -117,7 +120,11 @@ void RectTransform::layout(const Rect& parent) {
   Vec2 anchorHigh{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
   Vec2 span = anchorHigh - anchorLow;
   Vec2 size{std::max(0.0f, span.x + sizeDelta_.x), std::max(0.0f, span.y + sizeDelta_.y)};
-  rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  Rect rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  if (!(rect == rect_)) {
+    rect_ = rect;
+    WidgetRaycaster::noteChange();
+  }
 
   Vec2 reference{anchorLow.x + span.x * pivot_.x, anchorLow.y + span.y * pivot_.y};
   Vec2 local = reference + anchoredPosition_;

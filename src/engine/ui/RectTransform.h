@@ -75,6 +75,8 @@ class RectTransform final : public Component {
 
  protected:
   void awake() override { refresh(); }
+  /// Tells the raycasters that a rect came or went.
+  void liveChanged(bool) override;
 
  private:
   void layout(const Rect& parentRect);

@@ -11,7 +11,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/WidgetDrawer.h"
 #include "engine/ui/WidgetPainter.h"
-#include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
 
@@ -36,12 +35,23 @@ void UiSystem::attachOverlay() {
 
 void UiSystem::addCanvas(Canvas& canvas) {
   for (auto& c : canvases_)
-    if (c.get() == &canvas) return;
-  canvases_.emplace_back(canvas);
+    if (c.canvas.get() == &canvas) return;
+  canvases_.push_back({Ref<Canvas>(canvas), ++canvasesListed_});
+  sortCanvases();
 }
 
 void UiSystem::removeCanvas(Canvas& canvas) {
-  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+  std::erase_if(canvases_, [&](const ListedCanvas& c) { return !c.canvas || c.canvas.get() == &canvas; });
+}
+
+void UiSystem::canvasOrderChanged() { sortCanvases(); }
+
+void UiSystem::sortCanvases() {
+  std::erase_if(canvases_, [](const ListedCanvas& c) { return !c.canvas; });
+  std::sort(canvases_.begin(), canvases_.end(), [](const ListedCanvas& a, const ListedCanvas& b) {
+    int orderA = a.canvas->sortOrder(), orderB = b.canvas->sortOrder();
+    return orderA != orderB ? orderA < orderB : a.listedAs < b.listedAs;
+  });
 }
 
 void UiSystem::addSelectable(Selectable& selectable) {
@@ -54,22 +64,22 @@ void UiSystem::removeSelectable(Selectable& selectable) {
   std::erase_if(selectables_, [&](const Ref<Selectable>& s) { return !s || s.get() == &selectable; });
 }
 
-std::vector<Canvas*> UiSystem::canvasesInOrder() const {
-  std::vector<Canvas*> out;
-  for (auto& c : canvases_)
-    if (Canvas* canvas = c.get(); canvas && canvas->isActiveAndEnabled()) out.push_back(canvas);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-  return out;
+// By index: nothing a canvas does while laid out, hit or drawn switches canvases on or off, but
+// the list is read afresh at each step all the same.
+template <class F>
+void UiSystem::forEachCanvas(F&& visit) const {
+  for (std::size_t i = 0; i < canvases_.size(); ++i)
+    if (Canvas* canvas = canvases_[i].canvas.get(); canvas && canvas->isActiveAndEnabled()) visit(*canvas);
 }
 
 void UiSystem::layout() {
-  for (Canvas* canvas : canvasesInOrder()) canvas->layoutIfChanged();
+  forEachCanvas([](Canvas& canvas) { canvas.layoutIfChanged(); });
 }
 
 Graphic* UiSystem::raycast(Vec2 screenPoint) const {
-  auto canvases = canvasesInOrder();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-    if (Graphic* hit = WidgetRaycaster::raycast(**it, screenPoint)) return hit;
+  for (std::size_t i = canvases_.size(); i-- > 0;)
+    if (Canvas* canvas = canvases_[i].canvas.get(); canvas && canvas->isActiveAndEnabled())
+      if (Graphic* hit = canvas->raycast(screenPoint)) return hit;
   return nullptr;
 }
 
@@ -80,10 +90,10 @@ bool UiSystem::isPointerOver(const GameObject& object) const {
 
 void UiSystem::draw(Painter& painter) {
   WidgetPainter widgets(painter);
-  for (Canvas* canvas : canvasesInOrder()) {
-    canvas->layoutIfChanged();
-    WidgetDrawer::draw(*canvas, widgets);
-  }
+  forEachCanvas([&](Canvas& canvas) {
+    canvas.layoutIfChanged();
+    WidgetDrawer::draw(canvas, widgets);
+  });
 }
 
 void UiSystem::frameBegin(Engine&) {
@@ -145,9 +155,10 @@ void UiSystem::updateHover() {
 
 void UiSystem::updateTints() {
   float dt = engine_.time().unscaledDeltaTime;
-  auto snapshot = selectables_;
-  for (auto& s : snapshot)
-    if (Selectable* selectable = s.get(); selectable && selectable->isActiveAndEnabled()) selectable->updateTint(dt);
+  // By index: a tint update only reads widgets and writes a colour, it switches nothing on or off.
+  for (std::size_t i = 0; i < selectables_.size(); ++i)
+    if (Selectable* selectable = selectables_[i].get(); selectable && selectable->isActiveAndEnabled())
+      selectable->updateTint(dt);
   std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
 }
 

@@ -3,21 +3,61 @@
 // first active, enabled graphic marked as a raycast target whose rect holds the point. Canvas
 // groups that do not block raycasts let presses through their whole subtree; a rect mask lets
 // no press reach the widgets below it outside its rect.
+//
+// Each canvas keeps one raycaster. It draws up, from the canvas's tree, a flat list of what can
+// be hit (each target and mask with its screen-to-local map, in hit order) and answers from it
+// until something the list depends on changes: a transform, object or component below the
+// canvas (the tree's version), the screen size, or a widget's own state, which the widgets
+// report through noteChange() (a graphic, group, mask or rect switched on or off, a rect
+// resized, a target or blocking flag changed).
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
 class Canvas;
 class GameObject;
 class Graphic;
-struct Affine;
 
 class WidgetRaycaster {
  public:
-  static Graphic* raycast(const Canvas& canvas, Vec2 screenPoint);
+  /// The graphic hit at `screenPoint` on `canvas` (the canvas that owns this raycaster), or null.
+  Graphic* raycast(const Canvas& canvas, Vec2 screenPoint);
+
+  /// Something that may change what a point hits, and that the transform tree does not count.
+  static void noteChange() { ++changes_; }
 
  private:
-  static Graphic* hitTree(const GameObject& object, const Affine& parentMatrix, Vec2 screenPoint);
+  /// A widget that can be hit or that hides what lies below it outside its rect.
+  struct Entry {
+    Affine screenToLocal;
+    Rect rect;
+    Graphic* target;    ///< the topmost raycast target on the widget, or null
+    std::uint32_t end;  ///< one past the widget's subtree in the list
+    bool mask;
+  };
+  /// What the list was drawn up from.
+  struct Source {
+    unsigned treeVersion = 0;
+    std::uint64_t parentPose = 0;
+    std::uint64_t changes = 0;
+    int screenWidth = -1;
+    int screenHeight = -1;
+    bool operator==(const Source&) const = default;
+  };
+
+  static Source sourceOf(const Canvas& canvas);
+  void rebuild(const Canvas& canvas);
+  void collect(const GameObject& object, const Affine& parentMatrix);
+  Graphic* hitRange(std::size_t begin, std::size_t end, Vec2 screenPoint) const;
+
+  static inline std::uint64_t changes_ = 0;
+  std::vector<Entry> entries_;
+  Source source_;
+  bool built_ = false;
 };
 
 }  // namespace engine
