@@ -5,11 +5,12 @@
 // no press reach the widgets below it outside its rect.
 //
 // Each canvas keeps one raycaster. It draws up, from the canvas's tree, a flat list of what can
-// be hit (each target and mask with its screen-to-local map, in hit order) and answers from it
-// until something the list depends on changes: a transform, object or component below the
-// canvas (the tree's version), the screen size, or a widget's own state, which the widgets
-// report through noteChange() (a graphic, group, mask or rect switched on or off, a rect
-// resized, a target or blocking flag changed).
+// be hit (each target and mask with its screen-to-local map, in hit order) and answers from it.
+// The list is kept per subtree: a subtree is drawn up again only when its transform tree's
+// version or the map it hangs from changed (so a marker moving along a bar costs only its own
+// path). Everything is drawn up afresh when the screen size changes or a widget reports, through
+// noteChange(), a change the transform tree does not count: a graphic, group, mask or rect
+// switched on or off, a rect resized, a target or blocking flag changed.
 #include <cstdint>
 #include <vector>
 
@@ -39,9 +40,17 @@ class WidgetRaycaster {
     std::uint32_t end;  ///< one past the widget's subtree in the list
     bool mask;
   };
-  /// What the list was drawn up from.
-  struct Source {
+  /// What one object's subtree gave, and what it was drawn up from. The object is only compared
+  /// with, never read through: a subtree whose object is gone is never matched again.
+  struct Subtree {
+    const GameObject* object = nullptr;
     unsigned treeVersion = 0;
+    Affine parentMatrix;
+    std::vector<Entry> entries;    ///< in hit order
+    std::vector<Subtree> children;  ///< last child first
+  };
+  /// What the whole list depends on beyond the subtrees.
+  struct Source {
     std::uint64_t parentPose = 0;
     std::uint64_t changes = 0;
     int screenWidth = -1;
@@ -50,14 +59,12 @@ class WidgetRaycaster {
   };
 
   static Source sourceOf(const Canvas& canvas);
-  void rebuild(const Canvas& canvas);
-  void collect(const GameObject& object, const Affine& parentMatrix);
+  static void collect(Subtree& out, Subtree* previous, const GameObject& object, const Affine& parentMatrix);
   Graphic* hitRange(std::size_t begin, std::size_t end, Vec2 screenPoint) const;
 
   static inline std::uint64_t changes_ = 0;
-  std::vector<Entry> entries_;
+  Subtree root_;
   Source source_;
-  bool built_ = false;
 };
 
 }  // namespace engine

@@ -161,6 +161,14 @@ struct StaleCases {
          },
          "front"},
         {"ParentMoved", centre, "front", [](T& t) { t.holder->transform().setLocalPosition({300, 0}); }, "back"},
+        {"SiblingMovedOver", centre, "front",
+         [](T& t) {
+           auto& marker = t.panel("marker", {0.5f, 0.5f}, {600, 0}, {20, 20});
+           t.frames(1);
+           ASSERT_EQ(t.hitAt({960, 540}), "front");
+           marker.transform().setLocalPosition({0, 0});
+         },
+         "marker"},
         {"RectShrunk", {1010, 540}, "front",
          [](T& t) { t.front->getComponent<engine::RectTransform>()->setSizeDelta({20, 20}); }, "back"},
         {"MovedOutOfTheCanvas", centre, "front", [](T& t) { t.front->setParent(nullptr); }, "back"},
