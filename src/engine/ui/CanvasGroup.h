@@ -3,6 +3,7 @@
 // fading panels in and out), whether its selectables react, and whether presses can land on it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class CanvasGroup final : public Component {
   }
 
  protected:
-  void liveChanged(bool) override { WidgetRaycaster::noteChange(); }
+  void liveChanged(bool) override { transform().treeChanged(); }
 
  private:
   float alpha_ = 1.0f;

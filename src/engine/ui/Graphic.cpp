@@ -16,7 +16,7 @@ void Graphic::setRaycastTarget(bool target) {
   WidgetRaycaster::noteChange();
 }
 
-void Graphic::liveChanged(bool) { WidgetRaycaster::noteChange(); }
+void Graphic::liveChanged(bool) { transform().treeChanged(); }
 
 RectTransform* Graphic::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
 

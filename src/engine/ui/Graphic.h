@@ -35,7 +35,7 @@ class Graphic : public Component {
 
  protected:
   explicit Graphic(Color color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
-  /// Tells the raycasters that a target came or went.
+  /// A target came or went: the widget tree's version moves.
   void liveChanged(bool live) final;
 
  private:

@@ -75,7 +75,7 @@ class RectTransform final : public Component {
 
  protected:
   void awake() override { refresh(); }
-  /// Tells the raycasters that a rect came or went.
+  /// A rect came or went: the widget tree's version moves.
   void liveChanged(bool) override;
 
  private:

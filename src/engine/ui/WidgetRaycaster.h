@@ -7,10 +7,11 @@
 // Each canvas keeps one raycaster. It draws up, from the canvas's tree, a flat list of what can
 // be hit (each target and mask with its screen-to-local map, in hit order) and answers from it.
 // The list is kept per subtree: a subtree is drawn up again only when its transform tree's
-// version or the map it hangs from changed (so a marker moving along a bar costs only its own
-// path). Everything is drawn up afresh when the screen size changes or a widget reports, through
-// noteChange(), a change the transform tree does not count: a graphic, group, mask or rect
-// switched on or off, a rect resized, a target or blocking flag changed.
+// version or the map it hangs from changed, so a marker moving along a bar costs only its own
+// path. The widgets move the tree's version for what a transform does not count (a graphic,
+// group, mask or rect switched on or off, a rect resized); flags that let presses through (a
+// target or blocking flag, a canvas's reference size) are reported through noteChange(), and
+// then, as after a change of screen size, everything is drawn up afresh.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,7 @@ class WidgetRaycaster {
   /// The graphic hit at `screenPoint` on `canvas` (the canvas that owns this raycaster), or null.
   Graphic* raycast(const Canvas& canvas, Vec2 screenPoint);
 
-  /// Something that may change what a point hits, and that the transform tree does not count.
+  /// A flag changed that may change what a point hits anywhere.
   static void noteChange() { ++changes_; }
 
  private:
