@@ -16,7 +16,10 @@ void Graphic::setRaycastTarget(bool target) {
   WidgetRaycaster::noteChange();
 }
 
-void Graphic::liveChanged(bool) { transform().treeChanged(); }
+void Graphic::liveChanged(bool) {
+  ++liveChanges_;
+  transform().treeChanged();
+}
 
 RectTransform* Graphic::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
 

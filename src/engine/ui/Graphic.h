@@ -1,6 +1,8 @@
 #pragma once
 // Base of the widgets that draw (Image, Text): a colour with alpha, whether presses can land on
 // it, and a tint that buttons and sliders lay over the colour to show hover and press.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -27,6 +29,10 @@ class Graphic : public Component {
 
   /// The colour drawn: colour x tint, alpha also x the groups' opacity.
   Color drawnColor(float groupAlpha) const;
+  /// Counts the graphics switched on or off anywhere: lets a selectable tell that the graphic it
+  /// falls back on may have changed.
+  static std::uint64_t liveChanges() { return liveChanges_; }
+
   /// The widget's rect, or null on an object without one (then nothing is drawn).
   RectTransform* rectTransform() const;
 
@@ -39,6 +45,7 @@ class Graphic : public Component {
   void liveChanged(bool live) final;
 
  private:
+  static inline std::uint64_t liveChanges_ = 0;
   Color color_;
   Color tint_{1, 1, 1, 1};
   bool raycastTarget_;

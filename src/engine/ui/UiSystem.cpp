@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/WidgetDrawer.h"
@@ -107,6 +108,7 @@ void UiSystem::frameBegin(Engine&) {
 void UiSystem::sceneUnloading(Engine&, Scene&) {
   router_.cancel();
   hover_.reset();
+  noteHover();
 }
 
 namespace {
@@ -147,18 +149,34 @@ void UiSystem::updateHover() {
   const Touch* touch = input_.rawFirstTouch();
   if (touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) {
     hover_.reset(objectOf(raycast(touch->position)));
-    return;
+  } else {
+    Vec2 mouse = Input::mousePosition();
+    hover_.reset(mouse == mouseAtLastLift_ ? nullptr : objectOf(raycast(mouse)));
   }
-  Vec2 mouse = Input::mousePosition();
-  hover_.reset(mouse == mouseAtLastLift_ ? nullptr : objectOf(raycast(mouse)));
+  noteHover();
+}
+
+// Compared by address and by life: the object last hovered may have been destroyed since and
+// another made in its place.
+void UiSystem::noteHover() {
+  GameObject* now = hover_.get();
+  if (now == lastHover_ && lastHoverRef_.get() == now) return;
+  lastHover_ = now;
+  lastHoverRef_.reset(now);
+  ++hoverChanges_;
 }
 
 void UiSystem::updateTints() {
   float dt = engine_.time().unscaledDeltaTime;
+  const Selectable::TintSource shared{hoverChanges_, GameObject::parentChanges(), CanvasGroup::changes(),
+                                      Graphic::liveChanges()};
   // By index: a tint update only reads widgets and writes a colour, it switches nothing on or off.
-  for (std::size_t i = 0; i < selectables_.size(); ++i)
-    if (Selectable* selectable = selectables_[i].get(); selectable && selectable->isActiveAndEnabled())
-      selectable->updateTint(dt);
+  for (std::size_t i = 0; i < selectables_.size(); ++i) {
+    Selectable* selectable = selectables_[i].get();
+    if (!selectable || !selectable->isActiveAndEnabled() || selectable->tintSettled(shared)) continue;
+    selectable->updateTint(dt);
+    selectable->settleTint(shared);
+  }
   std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
 }
 

@@ -69,6 +69,7 @@ class UiSystem final : public System {
   void attachOverlay();
   void routeFirstPointer();
   void updateHover();
+  void noteHover();
   void updateTints();
 
   Engine& engine_;
@@ -78,6 +79,10 @@ class UiSystem final : public System {
   std::uint64_t canvasesListed_ = 0;
   std::vector<Ref<Selectable>> selectables_;
   Ref<GameObject> hover_;
+  /// Counts the changes of the hovered object (one destroyed counts too).
+  std::uint64_t hoverChanges_ = 0;
+  const GameObject* lastHover_ = nullptr;
+  Ref<GameObject> lastHoverRef_;
   Vec2 mouseAtLastLift_{};
   Renderer* renderer_ = nullptr;
   int overlayId_ = 0;
