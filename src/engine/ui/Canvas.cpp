@@ -40,7 +40,20 @@ void Canvas::layout() {
   if (!(t.position() == centre)) t.setPosition(centre);
   GameObject& self = gameObject();
   Rect r = rect();
-  for (std::size_t i = 0; i < self.childCount(); ++i) RectTransform::layoutTree(self.child(i), r);
+  // A widget whose subtree has not changed since the last layout in the same rect is passed by
+  // without a look at its components (usually one marker moved and the rest stands).
+  bool sameRect = r == childrenRect_;
+  for (std::size_t i = 0; i < self.childCount(); ++i) {
+    GameObject& child = self.child(i);
+    if (sameRect && i < laidOutChildren_.size() && laidOutChildren_[i].object == &child &&
+        laidOutChildren_[i].treeVersion == child.transform().treeVersion())
+      continue;
+    RectTransform::layoutTree(child, r);
+  }
+  laidOutChildren_.resize(self.childCount());
+  for (std::size_t i = 0; i < self.childCount(); ++i)
+    laidOutChildren_[i] = {&self.child(i), self.child(i).transform().treeVersion()};
+  childrenRect_ = r;
   laidOut_ = {Screen::width(), Screen::height(), reference_, t.treeVersion()};
 }
 

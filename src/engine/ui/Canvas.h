@@ -7,12 +7,15 @@
 // The canvas places its own object at the centre of the screen with the reference-to-screen
 // scale, so widget transforms map straight to screen pixels: a widget's world position is its
 // pivot on the screen. A canvas belongs on a root object (its parent's transform is not undone).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
 
+class GameObject;
 class Graphic;
 
 class Canvas final : public Component {
@@ -52,9 +55,17 @@ class Canvas final : public Component {
     unsigned treeVersion = 0;
   };
 
+  /// A widget right below the canvas as the last layout left it.
+  struct LaidOutChild {
+    const GameObject* object;  ///< compared with, never read through
+    unsigned treeVersion;
+  };
+
   Vec2 reference_{1920.0f, 1080.0f};
   int sortOrder_ = 0;
   LaidOut laidOut_;
+  Rect childrenRect_{};
+  std::vector<LaidOutChild> laidOutChildren_;
   mutable WidgetRaycaster raycaster_;
 };
 
