@@ -43,16 +43,15 @@ void Canvas::layout() {
   // A widget whose subtree has not changed since the last layout in the same rect is passed by
   // without a look at its components (usually one marker moved and the rest stands).
   bool sameRect = r == childrenRect_;
+  laidOutChildren_.resize(self.childCount(), {nullptr, 0});
   for (std::size_t i = 0; i < self.childCount(); ++i) {
     GameObject& child = self.child(i);
-    if (sameRect && i < laidOutChildren_.size() && laidOutChildren_[i].object == &child &&
-        laidOutChildren_[i].treeVersion == child.transform().treeVersion())
-      continue;
+    LaidOutChild& last = laidOutChildren_[i];
+    if (sameRect && last.object == &child && last.treeVersion == child.transform().treeVersion()) continue;
+    // A layout stays inside the child's subtree: the versions of the others are not moved by it.
     RectTransform::layoutTree(child, r);
+    last = {&child, child.transform().treeVersion()};
   }
-  laidOutChildren_.resize(self.childCount());
-  for (std::size_t i = 0; i < self.childCount(); ++i)
-    laidOutChildren_[i] = {&self.child(i), self.child(i).transform().treeVersion()};
   childrenRect_ = r;
   laidOut_ = {Screen::width(), Screen::height(), reference_, t.treeVersion()};
 }
