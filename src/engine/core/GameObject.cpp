@@ -105,6 +105,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_ || (parent && isAncestorOf(*parent))) return;
   Vec2 worldPosition = transform_.position();
   float worldRotation = transform_.rotation();
+  ++parentChanges_;
+  if (parent_) parent_->transform_.treeChanged();  // the subtree it leaves changed too
   std::unique_ptr<GameObject> self = parent_ ? parent_->detachChild(*this) : scene_->releaseRoot(*this);
   if (!self) return;
   if (parent) {

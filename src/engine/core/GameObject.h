@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, parent and ordered children, transform and an
 // ordered list of components. Objects are created through a Scene (or Engine::instantiate) and
 // destroyed through Engine::destroy; the scene or the parent owns them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class GameObject final : public Object {
   /// Moves this object under `parent` (null: to the root of its scene). With keepWorldPose the
   /// world position and rotation stay as they were.
   void setParent(GameObject* parent, bool keepWorldPose = true);
+  /// Counts the moves of every object to another parent: lets a cache of what lies above an
+  /// object tell when it may be stale.
+  static std::uint64_t parentChanges() { return parentChanges_; }
   std::size_t childCount() const { return children_.size(); }
   GameObject& child(std::size_t index) const { return *children_.at(index); }
   /// The first direct child with this name, or null.
@@ -118,6 +122,7 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> detachChild(GameObject& child);
   void purgeRemovedComponents();
 
+  static inline std::uint64_t parentChanges_ = 0;
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -66,9 +66,12 @@ class Transform {
   /// back to an earlier value, so a cache keyed on it cannot mistake a new pose for an old one.
   std::uint64_t poseStamp() const;
   /// Counts changes made through this transform or any below it, and changes to the objects
-  /// and components below it (children moved in, components added or removed): lets a cache
+  /// and components below it (children moved in or out, components added or removed): lets a cache
   /// of the subtree (a laid-out canvas) tell it is stale.
   unsigned treeVersion() const { return treeVersion_; }
+  /// Something on this object or below it changed other than a pose (a component switched on or
+  /// off, a widget's rect): moves treeVersion() here and above.
+  void treeChanged();
 
  private:
   friend class GameObject;
@@ -76,8 +79,6 @@ class Transform {
   void touched();
   /// The object moved to another parent.
   void reparented();
-  /// Something below this transform changed other than a pose.
-  void treeChanged();
 
   GameObject& owner_;
   Vec2 localPosition_{};

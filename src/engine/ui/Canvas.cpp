@@ -19,6 +19,18 @@ Rect Canvas::rect() const {
   return {-w * 0.5f, -h * 0.5f, w, h};
 }
 
+void Canvas::setReferenceResolution(Vec2 reference) {
+  reference_ = reference;
+  WidgetRaycaster::noteChange();
+}
+
+void Canvas::setSortOrder(int order) {
+  if (sortOrder_ == order) return;
+  sortOrder_ = order;
+  if (!isActiveAndEnabled()) return;
+  if (auto* ui = engine().findSystem<UiSystem>()) ui->canvasOrderChanged();
+}
+
 void Canvas::layout() {
   Transform& t = transform();
   float s = scale();
@@ -28,7 +40,19 @@ void Canvas::layout() {
   if (!(t.position() == centre)) t.setPosition(centre);
   GameObject& self = gameObject();
   Rect r = rect();
-  for (std::size_t i = 0; i < self.childCount(); ++i) RectTransform::layoutTree(self.child(i), r);
+  // A widget whose subtree has not changed since the last layout in the same rect is passed by
+  // without a look at its components (usually one marker moved and the rest stands).
+  bool sameRect = r == childrenRect_;
+  laidOutChildren_.resize(self.childCount(), {nullptr, 0});
+  for (std::size_t i = 0; i < self.childCount(); ++i) {
+    GameObject& child = self.child(i);
+    LaidOutChild& last = laidOutChildren_[i];
+    if (sameRect && last.object == &child && last.treeVersion == child.transform().treeVersion()) continue;
+    // A layout stays inside the child's subtree: the versions of the others are not moved by it.
+    RectTransform::layoutTree(child, r);
+    last = {&child, child.transform().treeVersion()};
+  }
+  childrenRect_ = r;
   laidOut_ = {Screen::width(), Screen::height(), reference_, t.treeVersion()};
 }
 

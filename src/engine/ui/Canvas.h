@@ -7,10 +7,16 @@
 // The canvas places its own object at the centre of the screen with the reference-to-screen
 // scale, so widget transforms map straight to screen pixels: a widget's world position is its
 // pivot on the screen. A canvas belongs on a root object (its parent's transform is not undone).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
+
+class GameObject;
+class Graphic;
 
 class Canvas final : public Component {
  public:
@@ -18,10 +24,10 @@ class Canvas final : public Component {
   explicit Canvas(Vec2 referenceResolution) : reference_(referenceResolution) {}
 
   Vec2 referenceResolution() const { return reference_; }
-  void setReferenceResolution(Vec2 reference) { reference_ = reference; }
+  void setReferenceResolution(Vec2 reference);
   /// Canvases with a higher order draw later (on top) and are hit first.
   int sortOrder() const { return sortOrder_; }
-  void setSortOrder(int order) { sortOrder_ = order; }
+  void setSortOrder(int order);
 
   /// Screen pixels per reference pixel.
   float scale() const;
@@ -33,6 +39,8 @@ class Canvas final : public Component {
   /// reference resolution, or a transform, object or component below the canvas. (A widget's
   /// own setters lay its subtree out at once.)
   void layoutIfChanged();
+  /// The topmost raycast target below the canvas at a screen point, or null.
+  Graphic* raycast(Vec2 screenPoint) const { return raycaster_.raycast(*this, screenPoint); }
 
  protected:
   void onEnable() override;
@@ -47,9 +55,18 @@ class Canvas final : public Component {
     unsigned treeVersion = 0;
   };
 
+  /// A widget right below the canvas as the last layout left it.
+  struct LaidOutChild {
+    const GameObject* object;  ///< compared with, never read through
+    unsigned treeVersion;
+  };
+
   Vec2 reference_{1920.0f, 1080.0f};
   int sortOrder_ = 0;
   LaidOut laidOut_;
+  Rect childrenRect_{};
+  std::vector<LaidOutChild> laidOutChildren_;
+  mutable WidgetRaycaster raycaster_;
 };
 
 }  // namespace engine

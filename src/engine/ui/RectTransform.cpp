@@ -100,6 +100,8 @@ Vec2 RectTransform::screenToLocal(Vec2 screenPoint) const {
 
 bool RectTransform::containsScreenPoint(Vec2 screenPoint) const { return rect_.contains(screenToLocal(screenPoint)); }
 
+void RectTransform::liveChanged(bool) { transform().treeChanged(); }
+
 void RectTransform::refresh() {
   GameObject& self = gameObject();
   if (self.getComponent<Canvas>()) return;  // the canvas places itself
@@ -117,7 +119,11 @@ void RectTransform::layout(const Rect& parent) {
   Vec2 anchorHigh{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
   Vec2 span = anchorHigh - anchorLow;
   Vec2 size{std::max(0.0f, span.x + sizeDelta_.x), std::max(0.0f, span.y + sizeDelta_.y)};
-  rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  Rect rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  if (!(rect == rect_)) {
+    rect_ = rect;
+    t.treeChanged();  // what is hit there changed
+  }
 
   Vec2 reference{anchorLow.x + span.x * pivot_.x, anchorLow.y + span.y * pivot_.y};
   Vec2 local = reference + anchoredPosition_;
@@ -127,12 +133,15 @@ void RectTransform::layout(const Rect& parent) {
 }
 
 void RectTransform::layoutTree(GameObject& object, const Rect& parentRect) {
+  Transform& t = object.transform();
+  auto* rt = object.getComponent<RectTransform>();
+  // Asked before the (slower) look for a canvas: only a widget without one is ever marked laid
+  // out, and adding a canvas moves the tree's version.
+  if (rt && rt->laidOut_ && rt->laidOutTree_ == t.treeVersion() && rt->laidOutParent_ == parentRect) return;
   Rect content;
   if (auto* canvas = object.getComponent<Canvas>()) {
     content = canvas->rect();
-  } else if (auto* rt = object.getComponent<RectTransform>()) {
-    Transform& t = object.transform();
-    if (rt->laidOut_ && rt->laidOutTree_ == t.treeVersion() && rt->laidOutParent_ == parentRect) return;
+  } else if (rt) {
     rt->layout(parentRect);
     for (std::size_t i = 0; i < object.childCount(); ++i) layoutTree(object.child(i), rt->rect());
     // Taken after the layout's own writes, which it has already seen.
@@ -141,7 +150,7 @@ void RectTransform::layoutTree(GameObject& object, const Rect& parentRect) {
     rt->laidOut_ = true;
     return;
   } else {
-    content = groupRect(parentRect, object.transform().localPosition());
+    content = groupRect(parentRect, t.localPosition());
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) layoutTree(object.child(i), content);
 }

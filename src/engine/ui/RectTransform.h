@@ -75,6 +75,8 @@ class RectTransform final : public Component {
 
  protected:
   void awake() override { refresh(); }
+  /// A rect came or went: the widget tree's version moves.
+  void liveChanged(bool) override;
 
  private:
   void layout(const Rect& parentRect);

@@ -23,9 +23,13 @@ Graphic* Selectable::targetGraphic() const {
 
 void Selectable::onPointerDown(const PointerEventData&) {
   if (isInteractable()) pressed_ = true;
+  tintSettled_ = false;
 }
 
-void Selectable::onPointerUp(const PointerEventData&) { pressed_ = false; }
+void Selectable::onPointerUp(const PointerEventData&) {
+  pressed_ = false;
+  tintSettled_ = false;
+}
 
 Color Selectable::stateColor() const {
   if (!isInteractable()) return colors_.disabled;
@@ -38,6 +42,7 @@ Color Selectable::stateColor() const {
 
 void Selectable::updateTint(float realSeconds) {
   Graphic* g = targetGraphic();
+  tintSettled_ = !g;  // without a graphic there is nothing to show until one comes
   if (!g) return;
   Color goal = stateColor();
   if (!(goal == fadeGoal_)) {
@@ -48,6 +53,20 @@ void Selectable::updateTint(float realSeconds) {
   fadeElapsed_ += realSeconds;
   bool done = realSeconds <= 0.0f || colors_.fadeSeconds <= 0.0f || fadeElapsed_ >= colors_.fadeSeconds;
   g->setTint(done ? goal : Color::lerp(fadeFrom_, goal, fadeElapsed_ / colors_.fadeSeconds));
+  tintSettled_ = done;
+}
+
+// The selectable's own object counts its components and the changes below it (its target
+// graphic coming or going); an explicit target that is destroyed reads as gone.
+bool Selectable::tintSettled(const TintSource& shared) const {
+  return tintSettled_ && shared == tintShared_ && transform().treeVersion() == tintTreeVersion_ &&
+         target_.get() == tintTarget_;
+}
+
+void Selectable::settleTint(const TintSource& shared) {
+  tintShared_ = shared;
+  tintTreeVersion_ = transform().treeVersion();
+  tintTarget_ = target_.get();
 }
 
 void Selectable::onEnable() {
@@ -57,6 +76,7 @@ void Selectable::onEnable() {
 
 void Selectable::onDisable() {
   pressed_ = false;
+  tintSettled_ = false;
   if (auto* ui = engine().findSystem<UiSystem>()) ui->removeSelectable(*this);
   if (Graphic* g = targetGraphic()) g->setTint(colors_.normal);
 }

@@ -3,6 +3,8 @@
 // the tint they lay over their target graphic: normal, highlighted while the pointer is over
 // them, pressed while held down on them, disabled while not interactable. Tints fade over a
 // short real-time span, so they move while the game is paused.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,15 +25,24 @@ struct ColorTint {
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
  public:
   bool interactable() const { return interactable_; }
-  void setInteractable(bool interactable) { interactable_ = interactable; }
+  void setInteractable(bool interactable) {
+    interactable_ = interactable;
+    tintSettled_ = false;
+  }
   /// Interactable, and every canvas group above lets it be.
   bool isInteractable() const;
 
   /// The graphic that shows the tint; the graphic on the same object unless set.
   Graphic* targetGraphic() const;
-  void setTargetGraphic(Graphic* graphic) { target_.reset(graphic); }
+  void setTargetGraphic(Graphic* graphic) {
+    target_.reset(graphic);
+    tintSettled_ = false;
+  }
   const ColorTint& colors() const { return colors_; }
-  void setColors(const ColorTint& colors) { colors_ = colors; }
+  void setColors(const ColorTint& colors) {
+    colors_ = colors;
+    tintSettled_ = false;
+  }
 
   /// Held down by the pointer (it may have slid off since).
   bool isPressed() const { return pressed_; }
@@ -42,6 +53,22 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   /// Moves the target's tint toward the colour of the current state; the widget system calls
   /// this once a frame with the real frame time (0 snaps).
   void updateTint(float realSeconds);
+
+  /// What a tint depends on beyond the selectable itself, its object and its target: the
+  /// widget under the pointer, the parents above, the canvas groups, the graphics it may fall
+  /// back on (counters that grow with every change).
+  struct TintSource {
+    std::uint64_t hover = 0;
+    std::uint64_t parents = 0;
+    std::uint64_t groups = 0;
+    std::uint64_t graphics = 0;
+    bool operator==(const TintSource&) const = default;
+  };
+  /// The tint reached its state's colour and nothing it depends on changed since `shared` was
+  /// last recorded with settleTint: another update would write the same colour.
+  bool tintSettled(const TintSource& shared) const;
+  /// Records what the tint was just worked out from.
+  void settleTint(const TintSource& shared);
 
  protected:
   Selectable() = default;
@@ -58,6 +85,10 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   Color fadeFrom_{1, 1, 1, 1};
   Color fadeGoal_{1, 1, 1, 1};
   float fadeElapsed_ = 0.0f;
+  bool tintSettled_ = false;
+  TintSource tintShared_;
+  unsigned tintTreeVersion_ = 0;
+  const Graphic* tintTarget_ = nullptr;
 };
 
 }  // namespace engine

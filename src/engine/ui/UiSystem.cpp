@@ -7,11 +7,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/WidgetDrawer.h"
 #include "engine/ui/WidgetPainter.h"
-#include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
 
@@ -36,12 +36,23 @@ void UiSystem::attachOverlay() {
 
 void UiSystem::addCanvas(Canvas& canvas) {
   for (auto& c : canvases_)
-    if (c.get() == &canvas) return;
-  canvases_.emplace_back(canvas);
+    if (c.canvas.get() == &canvas) return;
+  canvases_.push_back({Ref<Canvas>(canvas), ++canvasesListed_});
+  sortCanvases();
 }
 
 void UiSystem::removeCanvas(Canvas& canvas) {
-  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+  std::erase_if(canvases_, [&](const ListedCanvas& c) { return !c.canvas || c.canvas.get() == &canvas; });
+}
+
+void UiSystem::canvasOrderChanged() { sortCanvases(); }
+
+void UiSystem::sortCanvases() {
+  std::erase_if(canvases_, [](const ListedCanvas& c) { return !c.canvas; });
+  std::sort(canvases_.begin(), canvases_.end(), [](const ListedCanvas& a, const ListedCanvas& b) {
+    int orderA = a.canvas->sortOrder(), orderB = b.canvas->sortOrder();
+    return orderA != orderB ? orderA < orderB : a.listedAs < b.listedAs;
+  });
 }
 
 void UiSystem::addSelectable(Selectable& selectable) {
@@ -54,22 +65,22 @@ void UiSystem::removeSelectable(Selectable& selectable) {
   std::erase_if(selectables_, [&](const Ref<Selectable>& s) { return !s || s.get() == &selectable; });
 }
 
-std::vector<Canvas*> UiSystem::canvasesInOrder() const {
-  std::vector<Canvas*> out;
-  for (auto& c : canvases_)
-    if (Canvas* canvas = c.get(); canvas && canvas->isActiveAndEnabled()) out.push_back(canvas);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-  return out;
+// By index: nothing a canvas does while laid out, hit or drawn switches canvases on or off, but
+// the list is read afresh at each step all the same.
+template <class F>
+void UiSystem::forEachCanvas(F&& visit) const {
+  for (std::size_t i = 0; i < canvases_.size(); ++i)
+    if (Canvas* canvas = canvases_[i].canvas.get(); canvas && canvas->isActiveAndEnabled()) visit(*canvas);
 }
 
 void UiSystem::layout() {
-  for (Canvas* canvas : canvasesInOrder()) canvas->layoutIfChanged();
+  forEachCanvas([](Canvas& canvas) { canvas.layoutIfChanged(); });
 }
 
 Graphic* UiSystem::raycast(Vec2 screenPoint) const {
-  auto canvases = canvasesInOrder();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-    if (Graphic* hit = WidgetRaycaster::raycast(**it, screenPoint)) return hit;
+  for (std::size_t i = canvases_.size(); i-- > 0;)
+    if (Canvas* canvas = canvases_[i].canvas.get(); canvas && canvas->isActiveAndEnabled())
+      if (Graphic* hit = canvas->raycast(screenPoint)) return hit;
   return nullptr;
 }
 
@@ -80,10 +91,10 @@ bool UiSystem::isPointerOver(const GameObject& object) const {
 
 void UiSystem::draw(Painter& painter) {
   WidgetPainter widgets(painter);
-  for (Canvas* canvas : canvasesInOrder()) {
-    canvas->layoutIfChanged();
-    WidgetDrawer::draw(*canvas, widgets);
-  }
+  forEachCanvas([&](Canvas& canvas) {
+    canvas.layoutIfChanged();
+    WidgetDrawer::draw(canvas, widgets);
+  });
 }
 
 void UiSystem::frameBegin(Engine&) {
@@ -97,6 +108,7 @@ void UiSystem::frameBegin(Engine&) {
 void UiSystem::sceneUnloading(Engine&, Scene&) {
   router_.cancel();
   hover_.reset();
+  noteHover();
 }
 
 namespace {
@@ -137,17 +149,34 @@ void UiSystem::updateHover() {
   const Touch* touch = input_.rawFirstTouch();
   if (touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) {
     hover_.reset(objectOf(raycast(touch->position)));
-    return;
+  } else {
+    Vec2 mouse = Input::mousePosition();
+    hover_.reset(mouse == mouseAtLastLift_ ? nullptr : objectOf(raycast(mouse)));
   }
-  Vec2 mouse = Input::mousePosition();
-  hover_.reset(mouse == mouseAtLastLift_ ? nullptr : objectOf(raycast(mouse)));
+  noteHover();
+}
+
+// Compared by address and by life: the object last hovered may have been destroyed since and
+// another made in its place.
+void UiSystem::noteHover() {
+  GameObject* now = hover_.get();
+  if (now == lastHover_ && lastHoverRef_.get() == now) return;
+  lastHover_ = now;
+  lastHoverRef_.reset(now);
+  ++hoverChanges_;
 }
 
 void UiSystem::updateTints() {
   float dt = engine_.time().unscaledDeltaTime;
-  auto snapshot = selectables_;
-  for (auto& s : snapshot)
-    if (Selectable* selectable = s.get(); selectable && selectable->isActiveAndEnabled()) selectable->updateTint(dt);
+  const Selectable::TintSource shared{hoverChanges_, GameObject::parentChanges(), CanvasGroup::changes(),
+                                      Graphic::liveChanges()};
+  // By index: a tint update only reads widgets and writes a colour, it switches nothing on or off.
+  for (std::size_t i = 0; i < selectables_.size(); ++i) {
+    Selectable* selectable = selectables_[i].get();
+    if (!selectable || !selectable->isActiveAndEnabled() || selectable->tintSettled(shared)) continue;
+    selectable->updateTint(dt);
+    selectable->settleTint(shared);
+  }
   std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
 }
 

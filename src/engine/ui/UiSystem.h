@@ -5,6 +5,7 @@
 // game code (Input::consumePress). It then updates the hover and press tints of buttons,
 // sliders and scroll bars. When a renderer exists it draws every canvas as a screen overlay,
 // after the world. Everything except drawing works without a window.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -47,6 +48,8 @@ class UiSystem final : public System {
   // Called by canvases and selectables as they are switched on and off.
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
+  /// A switched-on canvas's sort order changed.
+  void canvasOrderChanged();
   void addSelectable(Selectable& selectable);
   void removeSelectable(Selectable& selectable);
 
@@ -54,18 +57,32 @@ class UiSystem final : public System {
   void sceneUnloading(Engine& engine, Scene& scene) override;
 
  private:
-  std::vector<Canvas*> canvasesInOrder() const;
+  /// A switched-on canvas and the number of its switching on; by sort order, then by that.
+  struct ListedCanvas {
+    Ref<Canvas> canvas;
+    std::uint64_t listedAs = 0;
+  };
+  /// The canvases to draw and hit, lowest sort order first.
+  template <class F>
+  void forEachCanvas(F&& visit) const;
+  void sortCanvases();
   void attachOverlay();
   void routeFirstPointer();
   void updateHover();
+  void noteHover();
   void updateTints();
 
   Engine& engine_;
   Input& input_;
   PointerRouter router_;
-  std::vector<Ref<Canvas>> canvases_;
+  std::vector<ListedCanvas> canvases_;
+  std::uint64_t canvasesListed_ = 0;
   std::vector<Ref<Selectable>> selectables_;
   Ref<GameObject> hover_;
+  /// Counts the changes of the hovered object (one destroyed counts too).
+  std::uint64_t hoverChanges_ = 0;
+  const GameObject* lastHover_ = nullptr;
+  Ref<GameObject> lastHoverRef_;
   Vec2 mouseAtLastLift_{};
   Renderer* renderer_ = nullptr;
   int overlayId_ = 0;

@@ -1,11 +1,13 @@
 #include <SDL.h>
 
+#include <functional>
 #include <sstream>
 
 #include "WidgetFixture.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 
@@ -184,5 +186,89 @@ TEST_F(PointerEventsTest, TheDesktopMouseHighlightsButRecentTapsDoNot) {
   frames(1);
   EXPECT_EQ(image.tint(), tint.normal);
 }
+
+// A tint that has settled is not worked out again until something it depends on changes; each
+// change below must show in the next frame. "play" sits in "holder"; "locked" (a root panel
+// elsewhere on the canvas) has a group that lets nothing below it react.
+struct TintCase {
+  const char* name;
+  std::function<void(class TintChangeTest&)> change;
+  const char* after;  ///< the colour "play" shows: normal, highlighted, pressed or disabled
+};
+
+void PrintTo(const TintCase& c, std::ostream* out) { *out << c.name; }
+
+class TintChangeTest : public PointerEventsTest, public testing::WithParamInterface<TintCase> {
+ public:
+  TintChangeTest() {
+    holder = &widget("holder", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    group = &holder->addComponent<engine::CanvasGroup>();
+    locked = &widget("locked", {0.5f, 0.5f}, {0, 300}, {100, 100});
+    locked->addComponent<engine::CanvasGroup>().setInteractable(false);
+    play = &button("play", {0, 0});
+    play->gameObject().setParent(holder, false);
+    tint.fadeSeconds = 0;
+    play->setColors(tint);
+    frames(3);
+  }
+  engine::Color tintNamed(const std::string& name) const {
+    if (name == "highlighted") return tint.highlighted;
+    if (name == "pressed") return tint.pressed;
+    if (name == "disabled") return tint.disabled;
+    return tint.normal;
+  }
+  engine::Image& image() { return *play->gameObject().getComponent<engine::Image>(); }
+
+  engine::GameObject* holder = nullptr;
+  engine::GameObject* locked = nullptr;
+  engine::CanvasGroup* group = nullptr;
+  engine::Button* play = nullptr;
+  engine::ColorTint tint;
+  using PointerEventsTest::frames;
+  using PointerEventsTest::engine;
+  using PointerEventsTest::press;
+  using PointerEventsTest::panel;
+};
+
+TEST_P(TintChangeTest, TheNextFrameShowsTheChange) {
+  ASSERT_EQ(image().tint(), tint.normal);
+  GetParam().change(*this);
+  frames(1);
+  EXPECT_EQ(image().tint(), tintNamed(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TintChangeTest,
+    testing::Values(
+        TintCase{"Pressed", [](TintChangeTest& t) { t.press({960, 540}); }, "pressed"},
+        TintCase{"GroupLocks", [](TintChangeTest& t) { t.group->setInteractable(false); }, "disabled"},
+        TintCase{"LockingGroupSwitchedOff",
+                 [](TintChangeTest& t) {
+                   t.group->setInteractable(false);
+                   t.frames(1);
+                   ASSERT_EQ(t.image().tint(), t.tint.disabled);
+                   t.group->setEnabled(false);
+                 },
+                 "normal"},
+        TintCase{"LockingGroupAdded", [](TintChangeTest& t) { t.holder->addComponent<engine::CanvasGroup>().setInteractable(false); },
+                 "disabled"},
+        TintCase{"MovedUnderALockedPanel", [](TintChangeTest& t) { t.play->gameObject().setParent(t.locked); },
+                 "disabled"},
+        TintCase{"ParentMovedUnderALockedPanel", [](TintChangeTest& t) { t.holder->setParent(t.locked); }, "disabled"},
+        TintCase{"TargetGone",
+                 [](TintChangeTest& t) {
+                   // Shown on another graphic, which is switched off and then destroyed: the
+                   // button falls back on its own image.
+                   auto& face = t.panel("face", {0.5f, 0.5f}, {0, 0}, {10, 10});
+                   t.play->setTargetGraphic(face.getComponent<engine::Image>());
+                   t.play->setInteractable(false);
+                   face.getComponent<engine::Image>()->setEnabled(false);
+                   t.frames(1);
+                   ASSERT_EQ(t.image().tint(), t.tint.normal);
+                   t.engine.destroy(face);
+                   t.frames(1);  // gone at the end of this frame
+                 },
+                 "disabled"}),
+    [](const testing::TestParamInfo<TintCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
