@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BehaviourList.h"
 
 class b2Body;
 class b2Fixture;
@@ -55,6 +56,8 @@ class Collider : public Component {
   Rect bounds() const;
   /// Whether a world point lies inside the shape.
   bool overlapPoint(Vec2 point) const;
+  /// Numbers colliders in the order they were first registered: it orders reports and hits.
+  std::uint32_t registrationId() const { return id_; }
 
  protected:
   Collider() = default;
@@ -92,6 +95,7 @@ class Collider : public Component {
   bool needsBuild_ = true;
   bool queued_ = false;              // in the physics' rebuild queue
   bool staticChanged_ = false;       // its overlaps without a dynamic body are to be found again
+  BehaviourList receivers_;          // its object's behaviours, for contact reports
 };
 
 }  // namespace engine

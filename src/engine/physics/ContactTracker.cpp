@@ -50,7 +50,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 
 void ContactTracker::update(b2World& world) {
   aborted_ = false;
-  listed_ = 0;
+  listed_.clear();
+  ++update_;
   updating_ = true;
   struct EndOfUpdate {
     bool& updating;
@@ -319,21 +320,21 @@ template <class F>
 void ContactTracker::forEachReceiver(Collider& self, Rigidbody* ownBody, F&& call) {
   GameObject& object = self.gameObject();
   GameObject* bodyObject = ownBody ? &ownBody->gameObject() : nullptr;
-  deliverToObject(object, call);
-  if (bodyObject && bodyObject != &object && !aborted_) deliverToObject(*bodyObject, call);
+  deliverToObject(object, self.receivers_, call);
+  if (bodyObject && bodyObject != &object && !aborted_) deliverToObject(*bodyObject, ownBody->receivers_, call);
 }
 
 // Behaviours hear while disabled (so that a contact can switch one on), but an inactive object
 // or one on its way out hears nothing. Each call is checked afresh: the one before may have
 // deactivated or destroyed the object.
 template <class F>
-void ContactTracker::deliverToObject(GameObject& object, F& call) {
+void ContactTracker::deliverToObject(GameObject& object, BehaviourList& receivers, F& call) {
   auto receives = [&] { return !aborted_ && object.activeInHierarchy() && !object.isMarkedForDestroy(); };
   if (!receives()) return;
   std::vector<Behaviour*> now;
   const std::vector<Behaviour*>* list = &now;
   if (updating_) {
-    list = &listedBehaviours(object);
+    list = &listedBehaviours(object, receivers);
   } else {
     collectBehaviours(object, now);  // an exit outside the step: the list as it stands
   }
@@ -343,14 +344,14 @@ void ContactTracker::deliverToObject(GameObject& object, F& call) {
   }
 }
 
-const std::vector<Behaviour*>& ContactTracker::listedBehaviours(const GameObject& object) {
-  for (std::size_t i = 0; i < listed_; ++i)
-    if (behaviours_[i].object == &object) return behaviours_[i].behaviours;
-  if (listed_ == behaviours_.size()) behaviours_.emplace_back();
-  Listed& entry = behaviours_[listed_++];
-  entry.object = &object;
-  collectBehaviours(object, entry.behaviours);
-  return entry.behaviours;
+const std::vector<Behaviour*>& ContactTracker::listedBehaviours(const GameObject& object, BehaviourList& receivers) {
+  if (receivers.listedIn == update_) return *listed_[receivers.listedSlot].behaviours;
+  std::size_t slot = 0;
+  while (slot < listed_.size() && listed_[slot].object != &object) ++slot;
+  if (slot == listed_.size()) listed_.push_back({&object, &receivers.of(object)});
+  receivers.listedIn = update_;
+  receivers.listedSlot = slot;
+  return *listed_[slot].behaviours;
 }
 
 void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {

@@ -420,9 +420,7 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   LayerMask stale;
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
-    unsigned version = c->transform().version();
-    if (c->body_) version -= c->body_->transform().version();
-    if (version == c->poseVersion_) continue;
+    if (c->poseVersion_ == relativeVersion(*c)) continue;
     const int layer = c->layer();
     const bool wanted = need == Need::Everything ? layers.contains(layer) : c->body_ || !table.meetsNone(layer);
     if (wanted) {
@@ -432,6 +430,15 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
     }
   }
   return stale;
+}
+
+// Called after syncBodies(), which leaves every body's syncedVersion_ at its transform's version.
+// A collider on its body's own object has nothing between the two.
+unsigned Physics::relativeVersion(const Collider& c) {
+  const Rigidbody* rb = c.body_;
+  if (!rb) return c.transform().version();
+  if (&rb->gameObject() == &c.gameObject()) return 0;
+  return c.transform().version() - rb->syncedVersion_;
 }
 
 void Physics::checkPlacement(Collider& c) {

@@ -130,6 +130,8 @@ class Physics final : public System {
   void syncBodies();
   /// Returns the layers of the colliders left standing where they were.
   LayerMask syncColliders(LayerMask layers, Need need);
+  /// The collider's transform version relative to its body's (its own when static).
+  static unsigned relativeVersion(const Collider& collider);
   void applyDirtyMasses();
   void buildFixture(Collider& collider);
   void checkPlacement(Collider& collider);
