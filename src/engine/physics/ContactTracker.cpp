@@ -68,21 +68,23 @@ void ContactTracker::update(b2World& world) {
 
   // Exits, then enters, then stays. Each report looks its pair up again: a callback before
   // it may have ended the pair (a collider disabled, an object deactivated).
-  auto exited = std::move(exited_);
+  // The reports are taken out of the lists that forgetAll() clears; the lists swapped in keep
+  // their room for the next update.
+  exitsNow_.swap(exited_);
   exited_.clear();
-  for (const Pair& p : exited) {
+  for (const Pair& p : exitsNow_) {
     if (aborted_) return;
     deliverExit(p);
   }
-  auto entered = std::move(entered_);
+  entersNow_.swap(entered_);
   entered_.clear();
-  for (const Due& due : entered) {
+  for (const Due& due : entersNow_) {
     if (aborted_) return;
     deliverEnter(due);
   }
-  auto stayed = std::move(stayed_);
+  staysNow_.swap(stayed_);
   stayed_.clear();
-  for (const Due& due : stayed) {
+  for (const Due& due : staysNow_) {
     if (aborted_) return;
     deliverStay(due);
   }
@@ -338,9 +340,9 @@ void ContactTracker::deliverToObject(GameObject& object, BehaviourList& receiver
   } else {
     collectBehaviours(object, now);  // an exit outside the step: the list as it stands
   }
-  for (Behaviour* b : *list) {
-    if (!receives()) return;
-    call(*b);
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    if (i > 0 && !receives()) return;  // the first was asked just now
+    call(*(*list)[i]);
   }
 }
 

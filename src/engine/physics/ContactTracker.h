@@ -113,6 +113,9 @@ class ContactTracker final : public b2ContactListener {
   std::vector<Due> entered_;
   std::vector<Due> stayed_;
   std::vector<Begin> begins_;
+  std::vector<Pair> exitsNow_;  // the reports being delivered
+  std::vector<Due> entersNow_;
+  std::vector<Due> staysNow_;
   // The behaviours of each object reported to during one update, as they stood at its first
   // report: behaviours added meanwhile hear from the next step. Each points at the list kept by
   // the collider or body it was first looked up for; nothing is freed during an update, and a

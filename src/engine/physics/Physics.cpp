@@ -414,16 +414,21 @@ void Physics::teleport(Rigidbody& rb) {
 // A collider's fixture is placed relative to its body: only a change in the transforms between
 // the two (or, for a static collider, in its own) needs a look. A step leaves a static collider
 // whose layer meets no layer where it stood: nothing can touch it, and a query that can see it
-// places it first.
+// places it first. A query looks only at the colliders on its layers, and so leaves the others
+// as they may be.
 LayerMask Physics::syncColliders(LayerMask layers, Need need) {
+  if (need == Need::Everything) {
+    for (Collider* c : colliders_)
+      if (!c->needsBuild_ && layers.contains(c->layer()) && c->poseVersion_ != relativeVersion(*c)) checkPlacement(*c);
+    return ~layers;
+  }
   const LayerTable& table = LayerTable::instance();
   LayerMask stale;
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
     if (c->poseVersion_ == relativeVersion(*c)) continue;
     const int layer = c->layer();
-    const bool wanted = need == Need::Everything ? layers.contains(layer) : c->body_ || !table.meetsNone(layer);
-    if (wanted) {
+    if (c->body_ || !table.meetsNone(layer)) {
       checkPlacement(*c);
     } else {
       stale = stale | LayerMask::of(layer);

@@ -128,7 +128,7 @@ class Physics final : public System {
   void syncForQuery(LayerMask layers = LayerMask::all());
   void buildQueued();
   void syncBodies();
-  /// Returns the layers of the colliders left standing where they were.
+  /// Returns the layers that may hold colliders left standing where they were.
   LayerMask syncColliders(LayerMask layers, Need need);
   /// The collider's transform version relative to its body's (its own when static).
   static unsigned relativeVersion(const Collider& collider);
