@@ -88,6 +88,7 @@ class Collider : public Component {
   b2Body* staticBody_ = nullptr;     // its own static body when it has no rigid body
   b2Fixture* fixture_ = nullptr;
   std::uint32_t id_ = 0;             // stable order of registration, for deterministic reports
+  int layer_ = 0;                    // its object's layer, as told at registration and on changes
   std::size_t index_ = 0;
   std::size_t bodySlot_ = 0;         // index in its body's collider list
   unsigned poseVersion_ = 0;         // version of the pose the fixture was built from

@@ -177,6 +177,7 @@ void Physics::addCollider(Collider& c) {
   if (c.physics_) return;
   c.physics_ = this;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
+  c.layer_ = c.layer();
   c.index_ = colliders_.size();
   colliders_.push_back(&c);
   queueBuild(c);
@@ -204,7 +205,10 @@ void Physics::queueBuild(Collider& c) {
   buildQueue_.push_back(&c);
 }
 
-void Physics::colliderLayerChanged(Collider& c) { refilter(c); }
+void Physics::colliderLayerChanged(Collider& c) {
+  c.layer_ = c.layer();
+  refilter(c);
+}
 
 void Physics::colliderTriggerChanged(Collider& c) {
   if (!c.fixture_) return;
@@ -419,7 +423,7 @@ void Physics::teleport(Rigidbody& rb) {
 LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   if (need == Need::Everything) {
     for (Collider* c : colliders_)
-      if (!c->needsBuild_ && layers.contains(c->layer()) && c->poseVersion_ != relativeVersion(*c)) checkPlacement(*c);
+      if (!c->needsBuild_ && layers.contains(c->layer_) && c->poseVersion_ != relativeVersion(*c)) checkPlacement(*c);
     return ~layers;
   }
   const LayerTable& table = LayerTable::instance();

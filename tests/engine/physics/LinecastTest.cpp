@@ -69,6 +69,31 @@ TEST_F(Linecast, SeesSizeScaleAndPositionChangesAtOnce) {
   EXPECT_FLOAT_EQ(fractionTo(), 0.0f);
 }
 
+// A cast places only the colliders on its layers; the others are placed by the next cast that
+// sees them, even when nothing moved in between, and a collider counts on its new layer at once.
+TEST_F(Linecast, EachLayerSeesItsMovesWhateverWasCastBefore) {
+  GameObject& a = box("a", {5, 0}, {1, 1}, 3);
+  GameObject& b = box("b", {5, 0}, {1, 1}, 4);
+  auto firstOn = [&](int layer) {
+    auto hit = physics.linecast({0, 0}, {10, 0}, LayerMask::of(layer));
+    return hit ? hit->gameObject()->name() + " " + std::to_string(hit->fraction).substr(0, 4) : std::string("none");
+  };
+  steps(1);
+  a.transform().setPosition({2, 0});
+  b.transform().setPosition({3, 0});
+  EXPECT_EQ(firstOn(3), "a 0.15");
+  EXPECT_EQ(firstOn(4), "b 0.25") << "moved before the first cast";
+  b.setLayer(3);
+  b.transform().setPosition({1, 0});
+  EXPECT_EQ(firstOn(3), "b 0.05");
+  EXPECT_EQ(firstOn(4), "none");
+  steps(1);
+  a.setLayer(4);
+  a.transform().setPosition({6, 0});
+  EXPECT_EQ(firstOn(4), "a 0.55");
+  EXPECT_EQ(firstOn(3), "b 0.05");
+}
+
 TEST_F(Linecast, OverlapQueries) {
   GameObject& parent = object("piece");
   parent.transform().setPosition({3, 0});
