@@ -51,7 +51,7 @@ class Collider : public Component {
   /// The object's layer.
   int layer() const;
   /// The body this collider belongs to now; null when it is static.
-  Rigidbody* attachedRigidbody() const;
+  Rigidbody* attachedRigidbody() const { return body_; }
   /// World bounds of the shape as it stands in the physics, empty when it has no shape.
   Rect bounds() const;
   /// Whether a world point lies inside the shape.
@@ -88,7 +88,9 @@ class Collider : public Component {
   b2Body* staticBody_ = nullptr;     // its own static body when it has no rigid body
   b2Fixture* fixture_ = nullptr;
   std::uint32_t id_ = 0;             // stable order of registration, for deterministic reports
-  int layer_ = 0;                    // its object's layer, as told at registration and on changes
+  // Its object's layer, as told at registration and by every change: the same as layer() except
+  // inside GameObject::setLayer before this collider has heard, where no step or query runs.
+  int layer_ = 0;
   std::size_t index_ = 0;
   std::size_t bodySlot_ = 0;         // index in its body's collider list
   unsigned poseVersion_ = 0;         // version of the pose the fixture was built from

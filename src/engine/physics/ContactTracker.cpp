@@ -15,9 +15,6 @@ namespace engine {
 namespace {
 
 
-bool layersMeet(const Collider& x, const Collider& y) {
-  return !LayerTable::instance().ignores(x.layer(), y.layer());
-}
 
 // A trigger without a dynamic body looks beyond its own object tree: a piece's colliders, or
 // the camera's riders, do not report each other.
@@ -98,7 +95,7 @@ void ContactTracker::gatherContacts(b2World& world) {
     Collider* ca = colliderOf(fa);
     Collider* cb = colliderOf(fb);
     // A switched-off layer pair is silent at once, before Box2D drops the contact.
-    if (!ca || !cb || !layersMeet(*ca, *cb)) continue;
+    if (!ca || !cb || LayerTable::instance().ignores(ca->layer_, cb->layer_)) continue;
     addPair(*ca, *cb, fa->IsSensor() || fb->IsSensor(), c);
   }
 }
@@ -119,7 +116,7 @@ void ContactTracker::gatherTriggerOverlaps(b2World& world) {
 void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   b2Fixture* f = collider.fixture_;
   if (!f || f->GetBody()->GetType() == b2_dynamicBody) return;
-  if (LayerTable::instance().meetsNone(collider.layer())) return;  // a measuring stick: it meets nothing
+  if (LayerTable::instance().meetsNone(collider.layer_)) return;  // a measuring stick: it meets nothing
   struct Query final : b2QueryCallback {
     ContactTracker* tracker;
     Collider* self;
@@ -134,7 +131,7 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
       if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
       // Both changed: the pair is found from both sides; the lower id keeps it.
       if (c->staticChanged_ && c->id_ < self->id_) return true;
-      if (table->ignores(layer, c->layer()) || treeOf(*c) == tree) return true;
+      if (table->ignores(layer, c->layer_) || treeOf(*c) == tree) return true;
       if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
                         other->GetBody()->GetTransform())) {
         const bool selfFirst = self->id_ < c->id_;
@@ -148,7 +145,7 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   query.fixture = f;
   query.tree = treeOf(collider);
   query.table = &LayerTable::instance();
-  query.layer = collider.layer();
+  query.layer = collider.layer_;
   b2AABB box;
   f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
   world.QueryAABB(&query, box);

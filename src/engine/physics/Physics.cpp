@@ -431,7 +431,7 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
     if (c->poseVersion_ == relativeVersion(*c)) continue;
-    const int layer = c->layer();
+    const int layer = c->layer_;
     if (c->body_ || !table.meetsNone(layer)) {
       checkPlacement(*c);
     } else {
