@@ -446,13 +446,19 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
 unsigned Physics::relativeVersion(const Collider& c) {
   const Rigidbody* rb = c.body_;
   if (!rb) return c.transform().version();
-  if (&rb->gameObject() == &c.gameObject()) return 0;
+  if (&rb->gameObject() == &c.gameObject()) return 0;  // the same transform
   return c.transform().version() - rb->syncedVersion_;
+}
+
+// A body on the collider's own object was the first on it when the collider joined it, and stays
+// the first until it leaves (which detaches the collider): no other can come nearer.
+bool Physics::ownObjectsBody(const Collider& c) {
+  return c.body_ && &c.body_->gameObject() == &c.gameObject() && c.body_->isActiveAndEnabled();
 }
 
 void Physics::checkPlacement(Collider& c) {
   contacts_->staticChanged(c);  // moved, or moved in the tree
-  Rigidbody* rb = nearestBody(c);
+  Rigidbody* rb = ownObjectsBody(c) ? c.body_ : nearestBody(c);
   if (rb != c.body_) {  // moved under another body, or out from under one
     buildFixture(c);
     return;

@@ -132,6 +132,8 @@ class Physics final : public System {
   LayerMask syncColliders(LayerMask layers, Need need);
   /// The collider's transform version relative to its body's (its own when static).
   static unsigned relativeVersion(const Collider& collider);
+  /// Whether the collider belongs to a live body on its own object (then its nearest).
+  static bool ownObjectsBody(const Collider& collider);
   void applyDirtyMasses();
   void buildFixture(Collider& collider);
   void checkPlacement(Collider& collider);
