@@ -180,6 +180,7 @@ void Physics::addCollider(Collider& c) {
   c.layer_ = c.layer();
   c.index_ = colliders_.size();
   colliders_.push_back(&c);
+  onLayer_[static_cast<std::size_t>(c.layer_)].colliders.push_back(&c);  // the highest index: in order
   queueBuild(c);
 }
 
@@ -191,11 +192,37 @@ void Physics::removeCollider(Collider& c) {
     c.queued_ = false;
   }
   dropFixture(c);
+  leaveLayer(c);
   swapRemove(colliders_, c.index_, &Collider::index_);
+  if (c.index_ < colliders_.size()) onLayer_[static_cast<std::size_t>(colliders_[c.index_]->layer_)].sorted = false;
   c.physics_ = nullptr;
   c.needsBuild_ = true;
   // Last, once the world is whole again: the exits may run any game code.
   contacts_->colliderRemoved(c, former);
+}
+
+void Physics::leaveLayer(Collider& c) {
+  std::erase(onLayer_[static_cast<std::size_t>(c.layer_)].colliders, &c);  // keeps the others in order
+}
+
+// The colliders on `layers` in the order of colliders_.
+const std::vector<Collider*>& Physics::collidersOn(LayerMask layers) {
+  onLayers_.clear();
+  int lists = 0;
+  for (std::size_t layer = 0; layer < onLayer_.size(); ++layer) {
+    if (!layers.contains(static_cast<int>(layer))) continue;
+    LayerColliders& on = onLayer_[layer];
+    if (on.colliders.empty()) continue;
+    if (!on.sorted) {
+      std::sort(on.colliders.begin(), on.colliders.end(), [](Collider* x, Collider* y) { return x->index_ < y->index_; });
+      on.sorted = true;
+    }
+    onLayers_.insert(onLayers_.end(), on.colliders.begin(), on.colliders.end());
+    ++lists;
+  }
+  if (lists > 1)
+    std::sort(onLayers_.begin(), onLayers_.end(), [](Collider* x, Collider* y) { return x->index_ < y->index_; });
+  return onLayers_;
 }
 
 void Physics::queueBuild(Collider& c) {
@@ -206,7 +233,11 @@ void Physics::queueBuild(Collider& c) {
 }
 
 void Physics::colliderLayerChanged(Collider& c) {
+  leaveLayer(c);
   c.layer_ = c.layer();
+  LayerColliders& now = onLayer_[static_cast<std::size_t>(c.layer_)];
+  now.colliders.push_back(&c);
+  now.sorted = false;
   refilter(c);
 }
 
@@ -422,8 +453,8 @@ void Physics::teleport(Rigidbody& rb) {
 // as they may be.
 LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   if (need == Need::Everything) {
-    for (Collider* c : colliders_)
-      if (!c->needsBuild_ && layers.contains(c->layer_) && c->poseVersion_ != relativeVersion(*c)) checkPlacement(*c);
+    for (Collider* c : layers == LayerMask::all() ? colliders_ : collidersOn(layers))
+      if (!c->needsBuild_ && c->poseVersion_ != relativeVersion(*c)) checkPlacement(*c);
     return ~layers;
   }
   const LayerTable& table = LayerTable::instance();

@@ -15,6 +15,7 @@
 // Limits: a body moves at most 2 units per step (100 units per second); faster bodies are held
 // back to that speed by Box2D. Objects may be created, destroyed, enabled or disabled inside
 // contact callbacks; the world is never changed while Box2D runs.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -151,6 +152,16 @@ class Physics final : public System {
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> buildQueue_;
+  // The registered colliders of each layer, by their Collider::layer_; `sorted` tells that they
+  // stand in the order of colliders_ (a removal there moves its last collider forward).
+  struct LayerColliders {
+    std::vector<Collider*> colliders;
+    bool sorted = true;
+  };
+  std::array<LayerColliders, kLayerCount> onLayer_;
+  std::vector<Collider*> onLayers_;
+  void leaveLayer(Collider& collider);
+  const std::vector<Collider*>& collidersOn(LayerMask layers);
   std::uint32_t nextColliderId_ = 1;
   // As of Transform::changeCount() `syncedChanges_`, every collider on `syncedLayers_` stands in
   // Box2D where its transform puts it.

@@ -92,6 +92,18 @@ TEST_F(Linecast, EachLayerSeesItsMovesWhateverWasCastBefore) {
   a.transform().setPosition({6, 0});
   EXPECT_EQ(firstOn(4), "a 0.55");
   EXPECT_EQ(firstOn(3), "b 0.05");
+
+  GameObject& c = box("c", {8, 0}, {1, 1}, 3);  // registered last, then gone: b and a keep their places
+  EXPECT_EQ(firstOn(3), "b 0.05");
+  engine.destroy(b);
+  steps(1);
+  c.transform().setPosition({4, 0});
+  a.transform().setPosition({2, 0});
+  EXPECT_EQ(firstOn(3), "c 0.35");
+  EXPECT_EQ(firstOn(4), "a 0.15");
+  engine.destroy(c);
+  steps(1);
+  EXPECT_EQ(firstOn(3), "none");
 }
 
 TEST_F(Linecast, OverlapQueries) {
