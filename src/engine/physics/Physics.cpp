@@ -1,7 +1,9 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include <box2d/box2d.h>
 
@@ -207,22 +209,28 @@ void Physics::leaveLayer(Collider& c) {
 
 // The colliders on `layers` in the order of colliders_.
 const std::vector<Collider*>& Physics::collidersOn(LayerMask layers) {
-  onLayers_.clear();
+  auto byIndex = [](const Collider* x, const Collider* y) { return x->index_ < y->index_; };
+  const std::vector<Collider*>* single = nullptr;
   int lists = 0;
-  for (std::size_t layer = 0; layer < onLayer_.size(); ++layer) {
-    if (!layers.contains(static_cast<int>(layer))) continue;
-    LayerColliders& on = onLayer_[layer];
+  for (std::uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) {
+    LayerColliders& on = onLayer_[static_cast<std::size_t>(std::countr_zero(bits))];
     if (on.colliders.empty()) continue;
     if (!on.sorted) {
-      std::sort(on.colliders.begin(), on.colliders.end(), [](Collider* x, Collider* y) { return x->index_ < y->index_; });
+      std::sort(on.colliders.begin(), on.colliders.end(), byIndex);
       on.sorted = true;
     }
-    onLayers_.insert(onLayers_.end(), on.colliders.begin(), on.colliders.end());
-    ++lists;
+    if (++lists == 1) {
+      single = &on.colliders;
+      continue;
+    }
+    if (lists == 2) onLayers_.assign(single->begin(), single->end());
+    merged_.clear();
+    std::merge(onLayers_.begin(), onLayers_.end(), on.colliders.begin(), on.colliders.end(), std::back_inserter(merged_),
+               byIndex);
+    onLayers_.swap(merged_);
   }
-  if (lists > 1)
-    std::sort(onLayers_.begin(), onLayers_.end(), [](Collider* x, Collider* y) { return x->index_ < y->index_; });
-  return onLayers_;
+  if (lists == 0) onLayers_.clear();
+  return lists == 1 ? *single : onLayers_;
 }
 
 void Physics::queueBuild(Collider& c) {

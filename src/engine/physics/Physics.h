@@ -160,6 +160,7 @@ class Physics final : public System {
   };
   std::array<LayerColliders, kLayerCount> onLayer_;
   std::vector<Collider*> onLayers_;
+  std::vector<Collider*> merged_;
   void leaveLayer(Collider& collider);
   const std::vector<Collider*>& collidersOn(LayerMask layers);
   std::uint32_t nextColliderId_ = 1;
