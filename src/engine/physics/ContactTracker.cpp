@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-
-
 // A trigger without a dynamic body looks beyond its own object tree: a piece's colliders, or
 // the camera's riders, do not report each other.
 const GameObject* treeOf(Collider& c) { return &c.gameObject().root(); }
