@@ -55,7 +55,6 @@ void Collider::shapeChanged() {
 
 int Collider::layer() const { return gameObject().layer(); }
 
-Rigidbody* Collider::attachedRigidbody() const { return body_; }
 
 Rect Collider::bounds() const {
   if (physics_) physics_->syncForQuery();

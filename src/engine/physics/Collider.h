@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BehaviourList.h"
 
 class b2Body;
 class b2Fixture;
@@ -50,11 +51,13 @@ class Collider : public Component {
   /// The object's layer.
   int layer() const;
   /// The body this collider belongs to now; null when it is static.
-  Rigidbody* attachedRigidbody() const;
+  Rigidbody* attachedRigidbody() const { return body_; }
   /// World bounds of the shape as it stands in the physics, empty when it has no shape.
   Rect bounds() const;
   /// Whether a world point lies inside the shape.
   bool overlapPoint(Vec2 point) const;
+  /// Numbers colliders in the order they were first registered: it orders reports and hits.
+  std::uint32_t registrationId() const { return id_; }
 
  protected:
   Collider() = default;
@@ -85,6 +88,9 @@ class Collider : public Component {
   b2Body* staticBody_ = nullptr;     // its own static body when it has no rigid body
   b2Fixture* fixture_ = nullptr;
   std::uint32_t id_ = 0;             // stable order of registration, for deterministic reports
+  // Its object's layer, as told at registration and by every change: the same as layer() except
+  // inside GameObject::setLayer before this collider has heard, where no step or query runs.
+  int layer_ = 0;
   std::size_t index_ = 0;
   std::size_t bodySlot_ = 0;         // index in its body's collider list
   unsigned poseVersion_ = 0;         // version of the pose the fixture was built from
@@ -92,6 +98,7 @@ class Collider : public Component {
   bool needsBuild_ = true;
   bool queued_ = false;              // in the physics' rebuild queue
   bool staticChanged_ = false;       // its overlaps without a dynamic body are to be found again
+  BehaviourList receivers_;          // its object's behaviours, for contact reports
 };
 
 }  // namespace engine

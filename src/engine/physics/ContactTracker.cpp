@@ -14,11 +14,6 @@
 namespace engine {
 namespace {
 
-
-bool layersMeet(const Collider& x, const Collider& y) {
-  return !LayerTable::instance().ignores(x.layer(), y.layer());
-}
-
 // A trigger without a dynamic body looks beyond its own object tree: a piece's colliders, or
 // the camera's riders, do not report each other.
 const GameObject* treeOf(Collider& c) { return &c.gameObject().root(); }
@@ -50,7 +45,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 
 void ContactTracker::update(b2World& world) {
   aborted_ = false;
-  listed_ = 0;
+  listed_.clear();
+  ++update_;
   updating_ = true;
   struct EndOfUpdate {
     bool& updating;
@@ -67,21 +63,23 @@ void ContactTracker::update(b2World& world) {
 
   // Exits, then enters, then stays. Each report looks its pair up again: a callback before
   // it may have ended the pair (a collider disabled, an object deactivated).
-  auto exited = std::move(exited_);
+  // The reports are taken out of the lists that forgetAll() clears; the lists swapped in keep
+  // their room for the next update.
+  exitsNow_.swap(exited_);
   exited_.clear();
-  for (const Pair& p : exited) {
+  for (const Pair& p : exitsNow_) {
     if (aborted_) return;
     deliverExit(p);
   }
-  auto entered = std::move(entered_);
+  entersNow_.swap(entered_);
   entered_.clear();
-  for (const Due& due : entered) {
+  for (const Due& due : entersNow_) {
     if (aborted_) return;
     deliverEnter(due);
   }
-  auto stayed = std::move(stayed_);
+  staysNow_.swap(stayed_);
   stayed_.clear();
-  for (const Due& due : stayed) {
+  for (const Due& due : staysNow_) {
     if (aborted_) return;
     deliverStay(due);
   }
@@ -95,7 +93,7 @@ void ContactTracker::gatherContacts(b2World& world) {
     Collider* ca = colliderOf(fa);
     Collider* cb = colliderOf(fb);
     // A switched-off layer pair is silent at once, before Box2D drops the contact.
-    if (!ca || !cb || !layersMeet(*ca, *cb)) continue;
+    if (!ca || !cb || LayerTable::instance().ignores(ca->layer_, cb->layer_)) continue;
     addPair(*ca, *cb, fa->IsSensor() || fb->IsSensor(), c);
   }
 }
@@ -116,7 +114,7 @@ void ContactTracker::gatherTriggerOverlaps(b2World& world) {
 void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   b2Fixture* f = collider.fixture_;
   if (!f || f->GetBody()->GetType() == b2_dynamicBody) return;
-  if (LayerTable::instance().meetsNone(collider.layer())) return;  // a measuring stick: it meets nothing
+  if (LayerTable::instance().meetsNone(collider.layer_)) return;  // a measuring stick: it meets nothing
   struct Query final : b2QueryCallback {
     ContactTracker* tracker;
     Collider* self;
@@ -131,7 +129,7 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
       if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
       // Both changed: the pair is found from both sides; the lower id keeps it.
       if (c->staticChanged_ && c->id_ < self->id_) return true;
-      if (table->ignores(layer, c->layer()) || treeOf(*c) == tree) return true;
+      if (table->ignores(layer, c->layer_) || treeOf(*c) == tree) return true;
       if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
                         other->GetBody()->GetTransform())) {
         const bool selfFirst = self->id_ < c->id_;
@@ -145,7 +143,7 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   query.fixture = f;
   query.tree = treeOf(collider);
   query.table = &LayerTable::instance();
-  query.layer = collider.layer();
+  query.layer = collider.layer_;
   b2AABB box;
   f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
   world.QueryAABB(&query, box);
@@ -319,38 +317,38 @@ template <class F>
 void ContactTracker::forEachReceiver(Collider& self, Rigidbody* ownBody, F&& call) {
   GameObject& object = self.gameObject();
   GameObject* bodyObject = ownBody ? &ownBody->gameObject() : nullptr;
-  deliverToObject(object, call);
-  if (bodyObject && bodyObject != &object && !aborted_) deliverToObject(*bodyObject, call);
+  deliverToObject(object, self.receivers_, call);
+  if (bodyObject && bodyObject != &object && !aborted_) deliverToObject(*bodyObject, ownBody->receivers_, call);
 }
 
 // Behaviours hear while disabled (so that a contact can switch one on), but an inactive object
 // or one on its way out hears nothing. Each call is checked afresh: the one before may have
 // deactivated or destroyed the object.
 template <class F>
-void ContactTracker::deliverToObject(GameObject& object, F& call) {
+void ContactTracker::deliverToObject(GameObject& object, BehaviourList& receivers, F& call) {
   auto receives = [&] { return !aborted_ && object.activeInHierarchy() && !object.isMarkedForDestroy(); };
   if (!receives()) return;
   std::vector<Behaviour*> now;
   const std::vector<Behaviour*>* list = &now;
   if (updating_) {
-    list = &listedBehaviours(object);
+    list = &listedBehaviours(object, receivers);
   } else {
     collectBehaviours(object, now);  // an exit outside the step: the list as it stands
   }
-  for (Behaviour* b : *list) {
-    if (!receives()) return;
-    call(*b);
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    if (i > 0 && !receives()) return;  // the first was asked just now
+    call(*(*list)[i]);
   }
 }
 
-const std::vector<Behaviour*>& ContactTracker::listedBehaviours(const GameObject& object) {
-  for (std::size_t i = 0; i < listed_; ++i)
-    if (behaviours_[i].object == &object) return behaviours_[i].behaviours;
-  if (listed_ == behaviours_.size()) behaviours_.emplace_back();
-  Listed& entry = behaviours_[listed_++];
-  entry.object = &object;
-  collectBehaviours(object, entry.behaviours);
-  return entry.behaviours;
+const std::vector<Behaviour*>& ContactTracker::listedBehaviours(const GameObject& object, BehaviourList& receivers) {
+  if (receivers.listedIn == update_) return *listed_[receivers.listedSlot].behaviours;
+  std::size_t slot = 0;
+  while (slot < listed_.size() && listed_[slot].object != &object) ++slot;
+  if (slot == listed_.size()) listed_.push_back({&object, &receivers.of(object)});
+  receivers.listedIn = update_;
+  receivers.listedSlot = slot;
+  return *listed_[slot].behaviours;
 }
 
 void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {

@@ -10,12 +10,12 @@
 // stay. Reports go out after the comparison, never while Box2D runs, so callbacks may change
 // the world freely.
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include <box2d/box2d.h>
 
 #include "engine/core/Math.h"
+#include "engine/physics/BehaviourList.h"
 
 namespace engine {
 
@@ -93,7 +93,7 @@ class ContactTracker final : public b2ContactListener {
   template <class F>
   void forEachReceiver(Collider& self, Rigidbody* ownBody, F&& call);
   template <class F>
-  void deliverToObject(GameObject& object, F& call);
+  void deliverToObject(GameObject& object, BehaviourList& receivers, F& call);
   static void collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out);
 
   Physics& physics_;
@@ -113,17 +113,20 @@ class ContactTracker final : public b2ContactListener {
   std::vector<Due> entered_;
   std::vector<Due> stayed_;
   std::vector<Begin> begins_;
-  // The behaviours of each object reported to during one update. Nothing is freed during an
-  // update, so the lists hold; behaviours added meanwhile hear from the next step. The entries
-  // are kept from update to update (a deque keeps each in place while more are added) so that a
-  // step allocates nothing for them; `listed_` counts those in use.
+  std::vector<Pair> exitsNow_;  // the reports being delivered
+  std::vector<Due> entersNow_;
+  std::vector<Due> staysNow_;
+  // The behaviours of each object reported to during one update, as they stood at its first
+  // report: behaviours added meanwhile hear from the next step. Each points at the list kept by
+  // the collider or body it was first looked up for; nothing is freed during an update, and a
+  // kept list is worked out again only for an object not yet listed, so the lists hold.
   struct Listed {
-    const GameObject* object = nullptr;
-    std::vector<Behaviour*> behaviours;
+    const GameObject* object;
+    const std::vector<Behaviour*>* behaviours;
   };
-  const std::vector<Behaviour*>& listedBehaviours(const GameObject& object);
-  std::deque<Listed> behaviours_;
-  std::size_t listed_ = 0;
+  const std::vector<Behaviour*>& listedBehaviours(const GameObject& object, BehaviourList& receivers);
+  std::vector<Listed> listed_;
+  std::uint64_t update_ = 0;  // counts updates, so that a kept list knows whether it is listed
   bool updating_ = false;
   unsigned erasures_ = 0;  // counts removals from pairs_: a Due's index holds while it is unchanged
   unsigned erasuresAtCompare_ = 0;

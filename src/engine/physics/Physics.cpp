@@ -1,7 +1,9 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include <box2d/box2d.h>
 
@@ -177,8 +179,10 @@ void Physics::addCollider(Collider& c) {
   if (c.physics_) return;
   c.physics_ = this;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
+  c.layer_ = c.layer();
   c.index_ = colliders_.size();
   colliders_.push_back(&c);
+  onLayer_[static_cast<std::size_t>(c.layer_)].colliders.push_back(&c);  // the highest index: in order
   queueBuild(c);
 }
 
@@ -190,11 +194,43 @@ void Physics::removeCollider(Collider& c) {
     c.queued_ = false;
   }
   dropFixture(c);
+  leaveLayer(c);
   swapRemove(colliders_, c.index_, &Collider::index_);
+  if (c.index_ < colliders_.size()) onLayer_[static_cast<std::size_t>(colliders_[c.index_]->layer_)].sorted = false;
   c.physics_ = nullptr;
   c.needsBuild_ = true;
   // Last, once the world is whole again: the exits may run any game code.
   contacts_->colliderRemoved(c, former);
+}
+
+void Physics::leaveLayer(Collider& c) {
+  std::erase(onLayer_[static_cast<std::size_t>(c.layer_)].colliders, &c);  // keeps the others in order
+}
+
+// The colliders on `layers` in the order of colliders_.
+const std::vector<Collider*>& Physics::collidersOn(LayerMask layers) {
+  auto byIndex = [](const Collider* x, const Collider* y) { return x->index_ < y->index_; };
+  const std::vector<Collider*>* single = nullptr;
+  int lists = 0;
+  for (std::uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) {
+    LayerColliders& on = onLayer_[static_cast<std::size_t>(std::countr_zero(bits))];
+    if (on.colliders.empty()) continue;
+    if (!on.sorted) {
+      std::sort(on.colliders.begin(), on.colliders.end(), byIndex);
+      on.sorted = true;
+    }
+    if (++lists == 1) {
+      single = &on.colliders;
+      continue;
+    }
+    if (lists == 2) onLayers_.assign(single->begin(), single->end());
+    merged_.clear();
+    std::merge(onLayers_.begin(), onLayers_.end(), on.colliders.begin(), on.colliders.end(), std::back_inserter(merged_),
+               byIndex);
+    onLayers_.swap(merged_);
+  }
+  if (lists == 0) onLayers_.clear();
+  return lists == 1 ? *single : onLayers_;
 }
 
 void Physics::queueBuild(Collider& c) {
@@ -204,7 +240,14 @@ void Physics::queueBuild(Collider& c) {
   buildQueue_.push_back(&c);
 }
 
-void Physics::colliderLayerChanged(Collider& c) { refilter(c); }
+void Physics::colliderLayerChanged(Collider& c) {
+  leaveLayer(c);
+  c.layer_ = c.layer();
+  LayerColliders& now = onLayer_[static_cast<std::size_t>(c.layer_)];
+  now.colliders.push_back(&c);
+  now.sorted = false;
+  refilter(c);
+}
 
 void Physics::colliderTriggerChanged(Collider& c) {
   if (!c.fixture_) return;
@@ -414,18 +457,21 @@ void Physics::teleport(Rigidbody& rb) {
 // A collider's fixture is placed relative to its body: only a change in the transforms between
 // the two (or, for a static collider, in its own) needs a look. A step leaves a static collider
 // whose layer meets no layer where it stood: nothing can touch it, and a query that can see it
-// places it first.
+// places it first. A query looks only at the colliders on its layers, and so leaves the others
+// as they may be.
 LayerMask Physics::syncColliders(LayerMask layers, Need need) {
+  if (need == Need::Everything) {
+    for (Collider* c : layers == LayerMask::all() ? colliders_ : collidersOn(layers))
+      if (!c->needsBuild_ && c->poseVersion_ != relativeVersion(*c)) checkPlacement(*c);
+    return ~layers;
+  }
   const LayerTable& table = LayerTable::instance();
   LayerMask stale;
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
-    unsigned version = c->transform().version();
-    if (c->body_) version -= c->body_->transform().version();
-    if (version == c->poseVersion_) continue;
-    const int layer = c->layer();
-    const bool wanted = need == Need::Everything ? layers.contains(layer) : c->body_ || !table.meetsNone(layer);
-    if (wanted) {
+    if (c->poseVersion_ == relativeVersion(*c)) continue;
+    const int layer = c->layer_;
+    if (c->body_ || !table.meetsNone(layer)) {
       checkPlacement(*c);
     } else {
       stale = stale | LayerMask::of(layer);
@@ -434,9 +480,24 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   return stale;
 }
 
+// Called after syncBodies(), which leaves every body's syncedVersion_ at its transform's version.
+// A collider on its body's own object has nothing between the two.
+unsigned Physics::relativeVersion(const Collider& c) {
+  const Rigidbody* rb = c.body_;
+  if (!rb) return c.transform().version();
+  if (&rb->gameObject() == &c.gameObject()) return 0;  // the same transform
+  return c.transform().version() - rb->syncedVersion_;
+}
+
+// A body on the collider's own object was the first on it when the collider joined it, and stays
+// the first until it leaves (which detaches the collider): no other can come nearer.
+bool Physics::ownObjectsBody(const Collider& c) {
+  return c.body_ && &c.body_->gameObject() == &c.gameObject() && c.body_->isActiveAndEnabled();
+}
+
 void Physics::checkPlacement(Collider& c) {
   contacts_->staticChanged(c);  // moved, or moved in the tree
-  Rigidbody* rb = nearestBody(c);
+  Rigidbody* rb = ownObjectsBody(c) ? c.body_ : nearestBody(c);
   if (rb != c.body_) {  // moved under another body, or out from under one
     buildFixture(c);
     return;

@@ -15,6 +15,7 @@
 // Limits: a body moves at most 2 units per step (100 units per second); faster bodies are held
 // back to that speed by Box2D. Objects may be created, destroyed, enabled or disabled inside
 // contact callbacks; the world is never changed while Box2D runs.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -128,8 +129,12 @@ class Physics final : public System {
   void syncForQuery(LayerMask layers = LayerMask::all());
   void buildQueued();
   void syncBodies();
-  /// Returns the layers of the colliders left standing where they were.
+  /// Returns the layers that may hold colliders left standing where they were.
   LayerMask syncColliders(LayerMask layers, Need need);
+  /// The collider's transform version relative to its body's (its own when static).
+  static unsigned relativeVersion(const Collider& collider);
+  /// Whether the collider belongs to a live body on its own object (then its nearest).
+  static bool ownObjectsBody(const Collider& collider);
   void applyDirtyMasses();
   void buildFixture(Collider& collider);
   void checkPlacement(Collider& collider);
@@ -147,6 +152,17 @@ class Physics final : public System {
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> buildQueue_;
+  // The registered colliders of each layer, by their Collider::layer_; `sorted` tells that they
+  // stand in the order of colliders_ (a removal there moves its last collider forward).
+  struct LayerColliders {
+    std::vector<Collider*> colliders;
+    bool sorted = true;
+  };
+  std::array<LayerColliders, kLayerCount> onLayer_;
+  std::vector<Collider*> onLayers_;
+  std::vector<Collider*> merged_;
+  void leaveLayer(Collider& collider);
+  const std::vector<Collider*>& collidersOn(LayerMask layers);
   std::uint32_t nextColliderId_ = 1;
   // As of Transform::changeCount() `syncedChanges_`, every collider on `syncedLayers_` stands in
   // Box2D where its transform puts it.

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BehaviourList.h"
 
 class b2Body;
 
@@ -128,6 +129,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class Physics;
+  friend class ContactTracker;
 
   void clearPendingForces();
 
@@ -157,6 +159,7 @@ class Rigidbody final : public Component {
   // Pose at the start of the last step (for interpolation and frozen axes).
   Vec2 previousPosition_{};
   float previousAngle_ = 0.0f;
+  BehaviourList receivers_;  // its object's behaviours, for contact reports
 };
 
 }  // namespace engine

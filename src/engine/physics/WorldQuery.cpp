@@ -27,29 +27,76 @@ RaycastHit makeHit(Collider& c, Vec2 point, Vec2 normal, float fraction, float l
   return hit;
 }
 
+struct Hit {
+  Collider* collider;
+  Vec2 point, normal;
+  float fraction;
+};
+
+/// Nearer first; at one distance, the lower id.
+bool nearer(const Hit& x, const Hit& y) {
+  return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->registrationId() < y.collider->registrationId();
+}
+
 /// Gathers every fixture the ray crosses (Box2D reports them in tree order).
 class RayGather final : public b2RayCastCallback {
  public:
-  RayGather(LayerMask mask, bool nearestOnly) : mask_(mask), nearestOnly_(nearestOnly) {}
+  explicit RayGather(LayerMask mask) : mask_(mask) {}
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     Collider* c = colliderOf(fixture);
     if (!onMask(c, mask_)) return -1.0f;  // not there: go on as if it were not
     hits.push_back({c, {point.x, point.y}, {normal.x, normal.y}, fraction});
-    return nearestOnly_ ? fraction : 1.0f;
+    return 1.0f;
   }
 
-  struct Hit {
-    Collider* collider;
-    Vec2 point, normal;
-    float fraction;
-  };
   std::vector<Hit> hits;
 
  private:
   LayerMask mask_;
-  bool nearestOnly_;
 };
+
+/// Keeps the nearest fixture the ray crosses; the ray is cut short at each one found.
+class RayNearest final : public b2RayCastCallback {
+ public:
+  explicit RayNearest(LayerMask mask) : mask_(mask) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider* c = colliderOf(fixture);
+    if (!onMask(c, mask_)) return -1.0f;  // not there: go on as if it were not
+    const Hit hit{c, {point.x, point.y}, {normal.x, normal.y}, fraction};
+    if (!found || nearer(hit, nearest)) nearest = hit;
+    found = true;
+    return fraction;
+  }
+
+  bool found = false;
+  Hit nearest{};
+
+ private:
+  LayerMask mask_;
+};
+
+/// The collider on `mask` with the lowest id that contains `point`, or null.
+Collider* lowestContaining(const b2World& world, Vec2 point, LayerMask mask) {
+  struct Query final : b2QueryCallback {
+    b2Vec2 p;
+    LayerMask mask;
+    Collider* lowest = nullptr;
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider* c = colliderOf(fixture);
+      if (onMask(c, mask) && (!lowest || c->registrationId() < lowest->registrationId()) && fixture->TestPoint(p)) lowest = c;
+      return true;
+    }
+  } query;
+  query.p = b2Vec2(point.x, point.y);
+  query.mask = mask;
+  b2AABB box;
+  box.lowerBound = query.p - b2Vec2(kPointSlop, kPointSlop);
+  box.upperBound = query.p + b2Vec2(kPointSlop, kPointSlop);
+  world.QueryAABB(&query, box);
+  return query.lowest;
+}
 
 }  // namespace
 
@@ -77,16 +124,13 @@ std::vector<Collider*> WorldQuery::containing(Vec2 point, LayerMask mask) const 
 std::optional<RaycastHit> WorldQuery::linecast(Vec2 start, Vec2 end, LayerMask mask) const {
   Vec2 d = end - start;
   float length = d.length();
-  std::vector<Collider*> inside = containing(start, mask);
-  if (!inside.empty()) return makeHit(*inside.front(), start, -d.normalized(), 0.0f, length);
+  if (Collider* inside = lowestContaining(world_, start, mask)) return makeHit(*inside, start, -d.normalized(), 0.0f, length);
   if (length <= kPointSlop) return std::nullopt;  // Box2D cannot cast a line of no length
-  RayGather gather(mask, true);
-  world_.RayCast(&gather, b2Vec2(start.x, start.y), b2Vec2(end.x, end.y));
-  if (gather.hits.empty()) return std::nullopt;
-  auto nearest = std::min_element(gather.hits.begin(), gather.hits.end(), [](auto& x, auto& y) {
-    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
-  });
-  return makeHit(*nearest->collider, nearest->point, nearest->normal, nearest->fraction, length);
+  RayNearest ray(mask);
+  world_.RayCast(&ray, b2Vec2(start.x, start.y), b2Vec2(end.x, end.y));
+  if (!ray.found) return std::nullopt;
+  const Hit& h = ray.nearest;
+  return makeHit(*h.collider, h.point, h.normal, h.fraction, length);
 }
 
 std::vector<RaycastHit> WorldQuery::linecastAll(Vec2 start, Vec2 end, LayerMask mask) const {
@@ -96,11 +140,9 @@ std::vector<RaycastHit> WorldQuery::linecastAll(Vec2 start, Vec2 end, LayerMask 
   std::vector<Collider*> inside = containing(start, mask);
   for (Collider* c : inside) out.push_back(makeHit(*c, start, -d.normalized(), 0.0f, length));
   if (length <= kPointSlop) return out;
-  RayGather gather(mask, false);
+  RayGather gather(mask);
   world_.RayCast(&gather, b2Vec2(start.x, start.y), b2Vec2(end.x, end.y));
-  std::sort(gather.hits.begin(), gather.hits.end(), [](auto& x, auto& y) {
-    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
-  });
+  std::sort(gather.hits.begin(), gather.hits.end(), nearer);
   for (auto& h : gather.hits) {
     bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit& r) { return r.collider == h.collider; });
     if (!seen) out.push_back(makeHit(*h.collider, h.point, h.normal, h.fraction, length));

@@ -201,6 +201,69 @@ TEST_F(Contacts, ChildCollidersReportToTheirBodysObject) {
   EXPECT_GT(c.relativeVelocity.y, 1.0f) << "the ground rises toward the falling runner";
 }
 
+// The behaviours that hear an object's reports are kept from step to step: one added to or
+// removed from an object that stands still must be heard from the next step on, whether the
+// object hears for its own collider or as the body of a child's.
+struct LateListener {
+  const char* name;
+  const char* hearer;  // the object that gets the listener
+  const char* heard;   // what it hears each step
+  friend void PrintTo(const LateListener& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReceiversChange : public PhysicsTest, public ::testing::WithParamInterface<LateListener> {};
+
+TEST_P(ReceiversChange, FromTheNextStepOn) {
+  GameObject& zone = box("zone", {0, 0}, {4, 4});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  GameObject& runner = object("runner");
+  Rigidbody& rb = body(runner, BodyType::Kinematic);  // stands still: its object never moves
+  ball("feet", {0, 0}, 0.25f, 0, &runner);
+  GameObject& hearer = *engine.find(GetParam().hearer);
+  ContactLog& first = listen(hearer);
+  steps(2);
+  ASSERT_EQ(count(GetParam().heard), 1);
+  ASSERT_EQ(rb.position(), (Vec2{0, 0}));
+
+  const std::string late = "late" + std::string(GetParam().heard).substr(std::string(GetParam().hearer).size());
+  hearer.addComponent<ContactLog>(log, "late");
+  steps(1);
+  EXPECT_EQ(count(GetParam().heard), 2);
+  EXPECT_EQ(count(late), 1) << "an added behaviour hears at the next step";
+
+  engine.destroy(first);
+  steps(1);
+  log.clear();
+  steps(2);
+  EXPECT_EQ(count(GetParam().heard), 0) << "a removed behaviour hears no more";
+  EXPECT_EQ(count(late), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, ReceiversChange,
+                         ::testing::Values(LateListener{"OwnCollider", "zone", "zone:stay:feet"},
+                                           LateListener{"BodyOfAChild", "runner", "runner:stay:zone"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Within one step an object's reports all go to the behaviours it had at its first report.
+TEST_F(Contacts, ABehaviourAddedDuringAStepHearsFromTheNext) {
+  GameObject& zone = box("zone", {0, 0}, {4, 4});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  for (const char* name : {"a", "b"}) body(ball(name, {0, 0}, 0.25f)).setGravityScale(0);
+  steps(1);
+  ContactLog& first = listen(zone);
+  bool added = false;
+  first.hook = [&](const std::string& event, Collider&) {
+    if (event != "stay" || added) return;
+    added = true;
+    zone.addComponent<ContactLog>(log, "late");
+  };
+  steps(1);
+  EXPECT_EQ(countPrefix("zone:stay:"), 2);
+  EXPECT_EQ(countPrefix("late:"), 0) << "added after the zone's first report of the step";
+  steps(1);
+  EXPECT_EQ(countPrefix("late:stay:"), 2);
+}
+
 TEST_F(Contacts, ObjectsMayBeCreatedAndDestroyedInsideCallbacks) {
   openScene([&] {
     box("ground", {0, -0.5f}, {20, 1});

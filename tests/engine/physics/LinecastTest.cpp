@@ -69,6 +69,44 @@ TEST_F(Linecast, SeesSizeScaleAndPositionChangesAtOnce) {
   EXPECT_FLOAT_EQ(fractionTo(), 0.0f);
 }
 
+// A cast places only the colliders on its layers; the others are placed by the next cast that
+// sees them, even when nothing moved in between, and a collider counts on its new layer at once.
+TEST_F(Linecast, EachLayerSeesItsMovesWhateverWasCastBefore) {
+  GameObject& a = box("a", {5, 0}, {1, 1}, 3);
+  GameObject& b = box("b", {5, 0}, {1, 1}, 4);
+  auto firstOn = [&](LayerMask layers) {
+    auto hit = physics.linecast({0, 0}, {10, 0}, layers);
+    return hit ? hit->gameObject()->name() + " " + std::to_string(hit->fraction).substr(0, 4) : std::string("none");
+  };
+  steps(1);
+  a.transform().setPosition({2, 0});
+  b.transform().setPosition({3, 0});
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "a 0.15");
+  EXPECT_EQ(firstOn(LayerMask::of(4)), "b 0.25") << "moved before the first cast";
+  b.setLayer(3);
+  b.transform().setPosition({1, 0});
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "b 0.05");
+  EXPECT_EQ(firstOn(LayerMask::of(4)), "none");
+  steps(1);
+  a.setLayer(4);
+  a.transform().setPosition({6, 0});
+  EXPECT_EQ(firstOn(LayerMask::of(4)), "a 0.55");
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "b 0.05");
+
+  GameObject& c = box("c", {8, 0}, {1, 1}, 3);  // registered last, then gone: b and a keep their places
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "b 0.05");
+  engine.destroy(b);
+  steps(1);
+  c.transform().setPosition({4, 0});
+  a.transform().setPosition({2, 0});
+  EXPECT_EQ(firstOn(LayerMask::of(3) | LayerMask::of(4)), "a 0.15");
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "c 0.35");
+  EXPECT_EQ(firstOn(LayerMask::of(4)), "a 0.15");
+  engine.destroy(c);
+  steps(1);
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "none");
+}
+
 TEST_F(Linecast, OverlapQueries) {
   GameObject& parent = object("piece");
   parent.transform().setPosition({3, 0});
