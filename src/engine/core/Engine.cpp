@@ -145,7 +145,10 @@ void Engine::flushDestroyed() {
 
 // Behaviours --------------------------------------------------------------------------------
 
-void Engine::registerBehaviour(Behaviour& b) { behaviours_.emplace_back(b); }
+void Engine::registerBehaviour(Behaviour& b) {
+  b.order_ = nextBehaviourOrder_++;
+  behaviours_.emplace_back(b);
+}
 
 void Engine::queueStart(Behaviour& b) {
   if (b.queuedForStart_ || b.started_) return;
@@ -163,9 +166,61 @@ void Engine::runPendingStarts() {
       b->queuedForStart_ = false;
       if (b->started_ || !b->isActiveAndEnabled()) continue;
       b->started_ = true;
+      listBehaviour(*b);
       b->start();
     }
   }
+}
+
+namespace {
+constexpr std::uint8_t bitOf(std::size_t callback) { return static_cast<std::uint8_t>(1u << callback); }
+}  // namespace
+
+void Engine::listBehaviour(Behaviour& b) {
+  std::uint8_t unused = b.unusedCallbacks_;
+  if (b.typeId() < unusedByClass_.size()) unused |= unusedByClass_[b.typeId()];
+  for (std::size_t k = 0; k < kFrameCallbacks; ++k) {
+    const std::uint8_t bit = bitOf(k);
+    if ((b.listedIn_ & bit) || (unused & bit)) continue;
+    auto& entries = listed_[k].entries;
+    auto at = std::lower_bound(entries.begin(), entries.end(), b.order_,
+                               [](const Listed& e, std::uint64_t order) { return e.order < order; });
+    entries.insert(at, Listed{b.order_, &b});
+    ++listed_[k].edits;
+    b.listedIn_ |= bit;
+  }
+}
+
+void Engine::unlistBehaviour(Behaviour& b) {
+  for (std::size_t k = 0; k < kFrameCallbacks; ++k) unlistFrom(b, k);
+}
+
+void Engine::unlistFrom(Behaviour& b, std::size_t callback) {
+  const std::uint8_t bit = bitOf(callback);
+  if (!(b.listedIn_ & bit)) return;
+  auto& entries = listed_[callback].entries;
+  auto at = std::lower_bound(entries.begin(), entries.end(), b.order_,
+                             [](const Listed& e, std::uint64_t order) { return e.order < order; });
+  assert(at != entries.end() && at->behaviour == &b);
+  entries.erase(at);
+  ++listed_[callback].edits;
+  b.listedIn_ &= static_cast<std::uint8_t>(~bit);
+}
+
+void Engine::callbackUnused(Behaviour& b, FrameCallback callback) {
+  const auto k = static_cast<std::size_t>(callback);
+  b.unusedCallbacks_ |= bitOf(k);
+  // Class numbers are given to whole classes, so one instance speaks for all of its class.
+  if (const std::uint32_t type = b.typeId(); type != 0) {
+    if (unusedByClass_.size() <= type) unusedByClass_.resize(type + 1, 0);
+    unusedByClass_[type] |= bitOf(k);
+  }
+  unlistFrom(b, k);
+}
+
+void Engine::behaviourGone(Behaviour& b) {
+  unlistBehaviour(b);
+  ++behavioursGone_;
 }
 
 template <class F>
@@ -178,7 +233,33 @@ void Engine::forEachLiveBehaviour(F&& f) {
   }
 }
 
+// As forEachLiveBehaviour, over the listed behaviours only: a behaviour registered during the
+// pass waits for the next one; one that stops being live before its turn is skipped, one that
+// becomes live again before its turn is called. When a call changes the list, the pass finds its
+// place again by the order of the behaviour it just called.
+template <class F>
+void Engine::forEachListed(FrameCallback callback, F&& f) {
+  CallbackList& list = listed_[static_cast<std::size_t>(callback)];
+  const std::uint64_t limit = nextBehaviourOrder_;
+  std::size_t i = 0;
+  while (i < list.entries.size()) {
+    const Listed entry = list.entries[i];
+    if (entry.order >= limit) break;
+    const std::uint64_t edits = list.edits;
+    f(*entry.behaviour);
+    if (list.edits == edits) {
+      ++i;
+      continue;
+    }
+    auto next = std::upper_bound(list.entries.begin(), list.entries.end(), entry.order,
+                                 [](std::uint64_t order, const Listed& e) { return order < e.order; });
+    i = static_cast<std::size_t>(next - list.entries.begin());
+  }
+}
+
 void Engine::compactBehaviours() {
+  if (behavioursGone_ == 0) return;
+  behavioursGone_ = 0;
   std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
 }
 
@@ -187,11 +268,11 @@ std::size_t Engine::behaviourCount() const {
 }
 
 void Engine::runUpdates() {
-  forEachLiveBehaviour([](Behaviour& b) { b.update(); });
+  forEachListed(FrameCallback::Update, [](Behaviour& b) { b.update(); });
 }
 
 void Engine::runGui() {
-  forEachLiveBehaviour([](Behaviour& b) { BehaviourCallbacks::gui(b); });
+  forEachListed(FrameCallback::Gui, [](Behaviour& b) { BehaviourCallbacks::gui(b); });
 }
 
 void Engine::notifyFocus(bool hasFocus) {
@@ -401,7 +482,7 @@ void Engine::runFixedSteps() {
     time_.fixedTime = static_cast<double>(fixedSteps_) * step;
     runPendingStarts();
     time_.inFixedStep = true;
-    forEachLiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+    forEachListed(FrameCallback::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     ++steps;

@@ -2,6 +2,8 @@
 // The engine: the open scene, time, the frame loop, routines, deferred destruction, scene
 // loading, services and the main-thread queue. One engine exists at a time; behaviours reach it
 // through Engine::current().
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -21,6 +23,9 @@
 namespace engine {
 
 class Behaviour;
+
+/// The callbacks the engine calls on live behaviours every frame or fixed step.
+enum class FrameCallback : std::uint8_t { FixedUpdate, Update, Gui };
 
 /// A scene load in the background. Progress climbs to 0.9 while the scene is built, holds
 /// there until activation is allowed, and reaches 1 when the new scene has replaced the old.
@@ -136,6 +141,13 @@ class Engine {
   // Used by GameObject, Component and Behaviour -----------------------------------------
   void registerBehaviour(Behaviour& b);
   void queueStart(Behaviour& b);
+  /// Puts a started, live behaviour on the lists of the frame callbacks it may use, or takes it
+  /// off them all.
+  void listBehaviour(Behaviour& b);
+  void unlistBehaviour(Behaviour& b);
+  /// The behaviour's class leaves this callback as it is: it is not called again for its kind.
+  void callbackUnused(Behaviour& b, FrameCallback callback);
+  void behaviourGone(Behaviour& b);
   RoutineId startRoutine(Behaviour& owner, Routine routine);
   void stopRoutine(Behaviour& owner, RoutineId id);
   void stopRoutines(Behaviour& owner);
@@ -164,8 +176,11 @@ class Engine {
   void advanceLoads();
   std::unique_ptr<Scene> buildScene(int index);
   void compactBehaviours();
+  void unlistFrom(Behaviour& b, std::size_t callback);
   template <class F>
   void forEachLiveBehaviour(F&& f);
+  template <class F>
+  void forEachListed(FrameCallback callback, F&& f);
 
   TimeState time_;
   SceneRegistry registry_;
@@ -173,7 +188,24 @@ class Engine {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::unique_ptr<Scene> pendingScene_;
 
+  // Every behaviour in the order it was registered (read by the rare callbacks), and, for each
+  // frame callback, the started, live behaviours that may use it, in the same order. A
+  // behaviour leaves these lists as soon as it stops being live, so their pointers never dangle.
   std::vector<Ref<Behaviour>> behaviours_;
+  std::uint64_t nextBehaviourOrder_ = 1;
+  std::size_t behavioursGone_ = 0;
+  struct Listed {
+    std::uint64_t order;
+    Behaviour* behaviour;
+  };
+  struct CallbackList {
+    std::vector<Listed> entries;
+    std::uint64_t edits = 0;  // counts changes, so that a pass notices them
+  };
+  static constexpr std::size_t kFrameCallbacks = 3;
+  std::array<CallbackList, kFrameCallbacks> listed_;
+  // By component class number: bits of the frame callbacks that class is known not to use.
+  std::vector<std::uint8_t> unusedByClass_;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<std::unique_ptr<RoutineState>> routines_;
   RoutineId nextRoutineId_ = 1;
