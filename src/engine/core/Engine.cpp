@@ -29,7 +29,10 @@ Engine::~Engine() {
   routines_.clear();
   systemsByType_.clear();
   systemsBySlot_.clear();
-  while (!systems_.empty()) systems_.pop_back();
+  while (!systems_.empty()) {
+    systems_.pop_back();
+    systemUnused_.pop_back();
+  }
   g_current = nullptr;
 }
 
@@ -53,10 +56,30 @@ void Engine::cacheSystem(std::size_t slot, System* system) const {
 void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
   systemsBySlot_.clear();  // a service may be replaced: look everything up afresh
   if (auto it = systemsByType_.find(type); it != systemsByType_.end()) {
-    std::erase_if(systems_, [&](auto& s) { return s.get() == it->second; });
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+      if (systems_[i].get() != it->second) continue;
+      systems_.erase(systems_.begin() + static_cast<std::ptrdiff_t>(i));
+      systemUnused_.erase(systemUnused_.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
   }
   systemsByType_[type] = system.get();
   systems_.push_back(std::move(system));
+  systemUnused_.push_back(0);
+}
+
+void Engine::phaseUnused(System& system, SystemPhase phase) {
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (systems_[i].get() == &system) systemUnused_[i] |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+}
+
+// By index: a service made on first use inside a phase (a sound played by a clip event) joins
+// the list without invalidating the loop.
+template <class F>
+void Engine::forEachSystemIn(SystemPhase phase, F&& f) {
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (!(systemUnused_[i] & bit)) f(*systems_[i]);
 }
 
 // Objects -----------------------------------------------------------------------------------
@@ -147,7 +170,7 @@ void Engine::flushDestroyed() {
 
 void Engine::registerBehaviour(Behaviour& b) {
   b.order_ = nextBehaviourOrder_++;
-  behaviours_.emplace_back(b);
+  behaviours_.push_back(Listed{b.order_, &b});
 }
 
 void Engine::queueStart(Behaviour& b) {
@@ -220,6 +243,10 @@ void Engine::callbackUnused(Behaviour& b, FrameCallback callback) {
 
 void Engine::behaviourGone(Behaviour& b) {
   unlistBehaviour(b);
+  auto at = std::lower_bound(behaviours_.begin(), behaviours_.end(), b.order_,
+                             [](const Listed& e, std::uint64_t order) { return e.order < order; });
+  if (at == behaviours_.end() || at->behaviour != &b) return;
+  at->behaviour = nullptr;
   ++behavioursGone_;
 }
 
@@ -228,7 +255,7 @@ void Engine::forEachLiveBehaviour(F&& f) {
   // A snapshot by count: behaviours added during the loop wait for the next one.
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i].get();
+    Behaviour* b = behaviours_[i].behaviour;
     if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
   }
 }
@@ -260,11 +287,11 @@ void Engine::forEachListed(FrameCallback callback, F&& f) {
 void Engine::compactBehaviours() {
   if (behavioursGone_ == 0) return;
   behavioursGone_ = 0;
-  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  std::erase_if(behaviours_, [](const Listed& e) { return !e.behaviour; });
 }
 
 std::size_t Engine::behaviourCount() const {
-  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto& r) { return bool(r); }));
+  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto& e) { return e.behaviour != nullptr; }));
 }
 
 void Engine::runUpdates() {
@@ -483,13 +510,13 @@ void Engine::runFixedSteps() {
     runPendingStarts();
     time_.inFixedStep = true;
     forEachListed(FrameCallback::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this, time_.fixedDeltaTime);
+    forEachSystemIn(SystemPhase::FixedStep, [&](System& s) { s.fixedStep(*this, time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     ++steps;
   }
   if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
   float alpha = static_cast<float>(time_.fixedAccumulator / step);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterFixedSteps(*this, alpha);
+  forEachSystemIn(SystemPhase::AfterFixedSteps, [&](System& s) { s.afterFixedSteps(*this, alpha); });
 }
 
 void Engine::frame(double realSeconds) {
@@ -507,17 +534,15 @@ void Engine::frame(double realSeconds) {
 
   mainThread_.drain();
   advanceLoads();
-  // By index: a service made on first use inside a phase (a sound played by a clip event)
-  // joins the list without invalidating the loop.
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameBegin(*this);
+  forEachSystemIn(SystemPhase::FrameBegin, [&](System& s) { s.frameBegin(*this); });
 
   runPendingStarts();
   runFixedSteps();
   runPendingStarts();
   runUpdates();
   runRoutines();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->animate(*this, time_.deltaTime);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->visibility(*this);
+  forEachSystemIn(SystemPhase::Animate, [&](System& s) { s.animate(*this, time_.deltaTime); });
+  forEachSystemIn(SystemPhase::Visibility, [&](System& s) { s.visibility(*this); });
 
   for (auto& d : delayed_) {
     if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
@@ -527,7 +552,7 @@ void Engine::frame(double realSeconds) {
   switchScenes();
 
   runGui();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->render(*this);
+  forEachSystemIn(SystemPhase::Render, [&](System& s) { s.render(*this); });
 }
 
 }  // namespace engine

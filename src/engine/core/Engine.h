@@ -148,6 +148,8 @@ class Engine {
   /// The behaviour's class leaves this callback as it is: it is not called again for its kind.
   void callbackUnused(Behaviour& b, FrameCallback callback);
   void behaviourGone(Behaviour& b);
+  /// The service leaves this phase as it is: it is not called again for it.
+  void phaseUnused(System& system, SystemPhase phase);
   RoutineId startRoutine(Behaviour& owner, Routine routine);
   void stopRoutine(Behaviour& owner, RoutineId id);
   void stopRoutines(Behaviour& owner);
@@ -164,6 +166,8 @@ class Engine {
   };
 
   void addSystem(std::type_index type, std::unique_ptr<System> system);
+  template <class F>
+  void forEachSystemIn(SystemPhase phase, F&& f);
   void runPendingStarts();
   void runFixedSteps();
   void runUpdates();
@@ -190,14 +194,15 @@ class Engine {
 
   // Every behaviour in the order it was registered (read by the rare callbacks), and, for each
   // frame callback, the started, live behaviours that may use it, in the same order. A
-  // behaviour leaves these lists as soon as it stops being live, so their pointers never dangle.
-  std::vector<Ref<Behaviour>> behaviours_;
-  std::uint64_t nextBehaviourOrder_ = 1;
-  std::size_t behavioursGone_ = 0;
+  // behaviour leaves the callback lists as soon as it stops being live and is cleared from the
+  // whole list when it is deleted, so no pointer in them dangles.
   struct Listed {
     std::uint64_t order;
-    Behaviour* behaviour;
+    Behaviour* behaviour;  // null once the behaviour is gone, until the list is compacted
   };
+  std::vector<Listed> behaviours_;
+  std::uint64_t nextBehaviourOrder_ = 1;
+  std::size_t behavioursGone_ = 0;
   struct CallbackList {
     std::vector<Listed> entries;
     std::uint64_t edits = 0;  // counts changes, so that a pass notices them
@@ -215,6 +220,8 @@ class Engine {
   std::vector<DelayedDestroy> delayed_;
 
   std::vector<std::unique_ptr<System>> systems_;
+  // Beside each service: bits of the phases it leaves alone, read without touching the service.
+  std::vector<std::uint8_t> systemUnused_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   // Services found before, by a number given to each service type on its first look-up: the
   // frame asks for the same few many times, and a hash of the type each time shows.
