@@ -70,6 +70,7 @@ class Behaviour : public Component {
 
   bool started_ = false;
   bool queuedForStart_ = false;
+  bool startedRoutines_ = false;  // ever: spares the routine list a search for most removals
   /// When this behaviour was registered with the engine; its callbacks come in this order.
   std::uint64_t order_ = 0;
   /// Bits of the engine's callback lists this behaviour is on now.

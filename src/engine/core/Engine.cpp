@@ -9,13 +9,12 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 Engine::Engine() {
-  if (g_current) throw std::logic_error("only one engine may exist at a time");
-  g_current = this;
+  if (current_) throw std::logic_error("only one engine may exist at a time");
+  current_ = this;
   scene_ = std::make_unique<Scene>(*this, -1, "empty");
   scene_->live_ = true;
 }
@@ -33,15 +32,8 @@ Engine::~Engine() {
     systems_.pop_back();
     systemUnused_.pop_back();
   }
-  g_current = nullptr;
+  current_ = nullptr;
 }
-
-Engine& Engine::current() {
-  assert(g_current && "no engine exists");
-  return *g_current;
-}
-
-bool Engine::exists() { return g_current != nullptr; }
 
 std::size_t Engine::nextSystemSlot() {
   static std::size_t next = 0;
@@ -320,6 +312,7 @@ void Engine::quit() {
 
 RoutineId Engine::startRoutine(Behaviour& owner, Routine routine) {
   if (!routine.valid()) return 0;
+  owner.startedRoutines_ = true;
   auto state = std::make_unique<RoutineState>();
   state->id = nextRoutineId_++;
   state->owner = &owner;
@@ -343,10 +336,10 @@ void Engine::resume(RoutineState& state) {
     state.top = {};
     state.done = true;
   }
+  if (state.done) routinesEnded_ = true;
 }
 
-namespace {
-void stopState(RoutineState& state) {
+void Engine::stopState(RoutineState& state) {
   if (state.done && !state.top) return;
   if (state.running > 0) {
     state.stopRequested = true;  // destroyed when its current segment returns
@@ -355,15 +348,18 @@ void stopState(RoutineState& state) {
   if (state.top) state.top.destroy();
   state.top = {};
   state.done = true;
+  routinesEnded_ = true;
 }
-}  // namespace
 
 void Engine::stopRoutine(Behaviour& owner, RoutineId id) {
+  if (!owner.startedRoutines_) return;
   for (auto& s : routines_)
     if (s->owner == &owner && s->id == id) stopState(*s);
 }
 
+// Called for every behaviour removed or deactivated; most never started a routine.
 void Engine::stopRoutines(Behaviour& owner) {
+  if (!owner.startedRoutines_) return;
   for (auto& s : routines_)
     if (s->owner == &owner) stopState(*s);
 }
@@ -395,6 +391,8 @@ void Engine::runRoutines() {
     }
     if (due) resume(s);
   }
+  if (!routinesEnded_) return;
+  routinesEnded_ = false;
   std::erase_if(routines_, [](auto& s) { return s->done && s->running == 0 && !s->top; });
 }
 

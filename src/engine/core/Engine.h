@@ -3,6 +3,7 @@
 // loading, services and the main-thread queue. One engine exists at a time; behaviours reach it
 // through Engine::current().
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,8 +55,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   /// The engine alive now; there is exactly one while the game runs.
-  static Engine& current();
-  static bool exists();
+  static Engine& current() {
+    assert(current_ && "no engine exists");
+    return *current_;
+  }
+  static bool exists() { return current_ != nullptr; }
 
   // Scenes -------------------------------------------------------------------------------
   Scene& scene() { return *scene_; }
@@ -109,20 +113,12 @@ class Engine {
   template <class T>
   T& system() {
     if (System* known = cachedSystem(slotOf<T>())) return static_cast<T&>(*known);
-    if (T* found = findSystem<T>()) return *found;
-    auto owned = std::make_unique<T>(*this);
-    T& ref = *owned;
-    addSystem(typeid(T), std::move(owned));
-    return ref;
+    return findOrMakeSystem<T>();
   }
   template <class T>
   T* findSystem() const {
-    const std::size_t slot = slotOf<T>();
-    if (System* known = cachedSystem(slot)) return static_cast<T*>(known);
-    auto it = systemsByType_.find(typeid(T));
-    if (it == systemsByType_.end()) return nullptr;
-    cacheSystem(slot, it->second);
-    return static_cast<T*>(it->second);
+    if (System* known = cachedSystem(slotOf<T>())) return static_cast<T*>(known);
+    return lookUpSystem<T>();
   }
   /// Installs a service in place of the default one (a host's renderer, a test double).
   template <class T, class Impl>
@@ -166,6 +162,23 @@ class Engine {
   };
 
   void addSystem(std::type_index type, std::unique_ptr<System> system);
+  // The slow paths of system() and findSystem(), kept out of line so that the look-up of a
+  // known service stays small enough to be inlined where the frame asks for it.
+  template <class T>
+  [[gnu::noinline]] T& findOrMakeSystem() {
+    if (T* found = lookUpSystem<T>()) return *found;
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    addSystem(typeid(T), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  [[gnu::noinline]] T* lookUpSystem() const {
+    auto it = systemsByType_.find(typeid(T));
+    if (it == systemsByType_.end()) return nullptr;
+    cacheSystem(slotOf<T>(), it->second);
+    return static_cast<T*>(it->second);
+  }
   template <class F>
   void forEachSystemIn(SystemPhase phase, F&& f);
   void runPendingStarts();
@@ -173,6 +186,7 @@ class Engine {
   void runUpdates();
   void runRoutines();
   void resume(RoutineState& state);
+  void stopState(RoutineState& state);
   void flushDestroyed();
   void runRemovalCallbacks(GameObject& object);
   void switchScenes();
@@ -185,6 +199,8 @@ class Engine {
   void forEachLiveBehaviour(F&& f);
   template <class F>
   void forEachListed(FrameCallback callback, F&& f);
+
+  static inline Engine* current_ = nullptr;
 
   TimeState time_;
   SceneRegistry registry_;
@@ -214,6 +230,7 @@ class Engine {
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<std::unique_ptr<RoutineState>> routines_;
   RoutineId nextRoutineId_ = 1;
+  bool routinesEnded_ = false;  // some routine ended since the list was last swept
 
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
