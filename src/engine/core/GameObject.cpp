@@ -55,6 +55,7 @@ GameObject& GameObject::root() {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  c.transform_ = &transform_;
   components_.push_back(std::move(component));
   transform_.treeChanged();
   if (auto* b = componentCast<Behaviour>(&c)) engine().registerBehaviour(*b);
