@@ -229,6 +229,25 @@ TEST_F(Lifecycle, ComponentLookupsFindEveryClassAndInterfaceAComponentIs) {
   }
 }
 
+TEST_F(Lifecycle, LookupsAfterARemovalInTheMiddleFindTheOthersInOrder) {
+  GameObject& o = object("o");
+  Recorder& first = o.addComponent<Recorder>(log, "first");
+  Plain& middle = o.addComponent<Plain>();
+  Recorder& last = o.addComponent<Recorder>(log, "last");
+  Plain& tail = o.addComponent<Plain>();
+  frames(1);
+  engine.destroy(middle);
+  EXPECT_EQ(o.getComponent<Plain>(), &middle);  // still there until the frame ends
+  frames(1);
+  EXPECT_EQ(o.getComponent<Plain>(), &tail);
+  EXPECT_EQ(o.getComponents<Recorder>(), (std::vector<Recorder*>{&first, &last}));
+  EXPECT_EQ(o.getComponents<Behaviour>(), (std::vector<Behaviour*>{&first, &last, &tail}));
+  engine.destroy(first);
+  frames(1);
+  EXPECT_EQ(o.getComponent<Recorder>(), &last);
+  EXPECT_EQ(o.getComponents<Component>().size(), 2u);
+}
+
 TEST_F(Lifecycle, WorldTransformFollowsParentRotationScaleAndMirror) {
   GameObject& parent = object("parent");
   GameObject& child = object("child", &parent);
