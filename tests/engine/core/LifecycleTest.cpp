@@ -309,7 +309,7 @@ TEST_F(Lifecycle, UpdatePassKeepsItsOrderWhileBehavioursChangeDuringIt) {
     std::function<void(std::vector<Actor*>&)> hook;
     std::string thisFrame, nextFrame;
   };
-  std::vector<GameObject*> made;
+  std::vector<Ref<GameObject>> made;  // what a case made, cleared away after it
   const std::vector<Case> cases = {
       {"b disables c", 1, [](auto& a) { a[2]->setEnabled(false); }, "abd", "abd"},
       {"b disables and enables c", 1, [](auto& a) { a[2]->setEnabled(false), a[2]->setEnabled(true); }, "abcd", "abcd"},
@@ -328,8 +328,8 @@ TEST_F(Lifecycle, UpdatePassKeepsItsOrderWhileBehavioursChangeDuringIt) {
        "abd", "abcd"},
       {"c deactivates its own object", 2, [](auto& a) { a[2]->gameObject().setActive(false); }, "abcd", "abd"},
       {"b destroys c", 1, [this](auto& a) { engine.destroy(a[2]->gameObject()); }, "abcd", "abd"},
-      {"b adds e", 1, [&](auto&) { made.push_back(&object("e")), made.back()->addComponent<Actor>(log, "e"); }, "abcd",
-       "abcde"},
+      {"b adds e", 1, [&](auto&) { object("e").addComponent<Actor>(log, "e"), made.emplace_back(engine.find("e")); },
+       "abcd", "abcde"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -337,7 +337,7 @@ TEST_F(Lifecycle, UpdatePassKeepsItsOrderWhileBehavioursChangeDuringIt) {
     std::vector<Actor*> actors;
     for (const char* name : {"a", "b", "c", "d"}) {
       GameObject& o = object(name);
-      made.push_back(&o);
+      made.emplace_back(o);
       o.addComponent<Quiet>();
       actors.push_back(&o.addComponent<Actor>(log, name));
       o.addComponent<Quiet>();
@@ -349,7 +349,8 @@ TEST_F(Lifecycle, UpdatePassKeepsItsOrderWhileBehavioursChangeDuringIt) {
     EXPECT_EQ(joined(log), c.thisFrame);
     frames(1);
     EXPECT_EQ(joined(log), c.nextFrame);
-    for (GameObject* o : made) engine.destroy(*o);
+    for (auto& o : made)
+      if (o) engine.destroy(*o);
     frames(1);
     log.clear();
   }
