@@ -17,12 +17,28 @@ Routine callLater(std::function<void()> call, float delay, float period, bool re
 }  // namespace
 
 Behaviour::~Behaviour() {
-  if (Engine::exists()) Engine::current().stopRoutines(*this);
+  if (!Engine::exists()) return;
+  Engine& engine = Engine::current();
+  engine.stopRoutines(*this);
+  engine.behaviourGone(*this);
 }
 
 void Behaviour::liveChanged(bool live) {
-  if (live && !started_) engine().queueStart(*this);
+  Engine& e = engine();
+  if (!live) {
+    e.unlistBehaviour(*this);
+  } else if (started_) {
+    e.listBehaviour(*this);
+  } else {
+    e.queueStart(*this);
+  }
 }
+
+void Behaviour::fixedUpdate() { engine().callbackUnused(*this, FrameCallback::FixedUpdate); }
+
+void Behaviour::update() { engine().callbackUnused(*this, FrameCallback::Update); }
+
+void Behaviour::onGui() { engine().callbackUnused(*this, FrameCallback::Gui); }
 
 RoutineId Behaviour::startRoutine(Routine routine) { return engine().startRoutine(*this, std::move(routine)); }
 

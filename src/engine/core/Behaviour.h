@@ -2,6 +2,7 @@
 // A component with the game's callbacks. The engine calls them in the order written beside the
 // frame loop (Engine.cpp); contact and visibility callbacks come from the physics and rendering
 // services. Routines are owned by the behaviour that started them.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,8 +40,10 @@ class Behaviour : public Component {
   Behaviour() = default;
 
   virtual void start() {}
-  virtual void fixedUpdate() {}
-  virtual void update() {}
+  // The frame callbacks' own bodies do nothing but tell the engine that this class left them
+  // alone, so that it stops calling them (an override must not call them).
+  virtual void fixedUpdate();
+  virtual void update();
 
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerStay(Collider& /*other*/) {}
@@ -57,7 +60,7 @@ class Behaviour : public Component {
   /// The app was sent to the background (true) or came back (false).
   virtual void onApplicationPause(bool /*paused*/) {}
   /// The immediate-mode GUI pass, at least once per frame.
-  virtual void onGui() {}
+  virtual void onGui();
 
   void liveChanged(bool live) final;
 
@@ -67,6 +70,13 @@ class Behaviour : public Component {
 
   bool started_ = false;
   bool queuedForStart_ = false;
+  bool startedRoutines_ = false;  // ever: spares the routine list a search for most removals
+  /// When this behaviour was registered with the engine; its callbacks come in this order.
+  std::uint64_t order_ = 0;
+  /// Bits of the engine's callback lists this behaviour is on now.
+  std::uint8_t listedIn_ = 0;
+  /// Bits of the frame callbacks this behaviour's class does not override.
+  std::uint8_t unusedCallbacks_ = 0;
 };
 
 /// Lets engine services deliver callbacks to behaviours without being their friends one by one.

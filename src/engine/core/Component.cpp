@@ -12,8 +12,6 @@ std::uint32_t component_types::nextId() {
   return ++last;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 Engine& Component::engine() const { return owner_->engine(); }
 
 bool Component::isMarkedForDestroy() const { return markedForDestroy_ || owner_->isMarkedForDestroy(); }

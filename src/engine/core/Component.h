@@ -21,7 +21,7 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }
@@ -55,6 +55,7 @@ class Component : public Object {
   void runRemoval();
 
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, kept beside it: scripts ask for it all the time
   std::uint32_t typeId_ = 0;
   bool enabled_ = true;
   bool awake_ = false;

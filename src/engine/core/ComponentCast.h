@@ -35,6 +35,18 @@ std::vector<std::intptr_t>& castTable() {
   return table;
 }
 
+/// Whether a component of class number `id` may be a T, answered without touching the
+/// component: false only when that class is known not to be one.
+template <class T>
+bool mayBeA(std::uint32_t id) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return true;
+  } else {
+    const std::vector<std::intptr_t>& table = castTable<T>();
+    return id == 0 || id >= table.size() || table[id] != kNotA;
+  }
+}
+
 }  // namespace component_types
 
 /// `component` as a T (any class or interface it derives from), or null; as dynamic_cast.

@@ -9,13 +9,12 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 Engine::Engine() {
-  if (g_current) throw std::logic_error("only one engine may exist at a time");
-  g_current = this;
+  if (current_) throw std::logic_error("only one engine may exist at a time");
+  current_ = this;
   scene_ = std::make_unique<Scene>(*this, -1, "empty");
   scene_->live_ = true;
 }
@@ -29,16 +28,12 @@ Engine::~Engine() {
   routines_.clear();
   systemsByType_.clear();
   systemsBySlot_.clear();
-  while (!systems_.empty()) systems_.pop_back();
-  g_current = nullptr;
+  while (!systems_.empty()) {
+    systems_.pop_back();
+    systemUnused_.pop_back();
+  }
+  current_ = nullptr;
 }
-
-Engine& Engine::current() {
-  assert(g_current && "no engine exists");
-  return *g_current;
-}
-
-bool Engine::exists() { return g_current != nullptr; }
 
 std::size_t Engine::nextSystemSlot() {
   static std::size_t next = 0;
@@ -53,10 +48,30 @@ void Engine::cacheSystem(std::size_t slot, System* system) const {
 void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
   systemsBySlot_.clear();  // a service may be replaced: look everything up afresh
   if (auto it = systemsByType_.find(type); it != systemsByType_.end()) {
-    std::erase_if(systems_, [&](auto& s) { return s.get() == it->second; });
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+      if (systems_[i].get() != it->second) continue;
+      systems_.erase(systems_.begin() + static_cast<std::ptrdiff_t>(i));
+      systemUnused_.erase(systemUnused_.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
   }
   systemsByType_[type] = system.get();
   systems_.push_back(std::move(system));
+  systemUnused_.push_back(0);
+}
+
+void Engine::phaseUnused(System& system, SystemPhase phase) {
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (systems_[i].get() == &system) systemUnused_[i] |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+}
+
+// By index: a service made on first use inside a phase (a sound played by a clip event) joins
+// the list without invalidating the loop.
+template <class F>
+void Engine::forEachSystemIn(SystemPhase phase, F&& f) {
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (!(systemUnused_[i] & bit)) f(*systems_[i]);
 }
 
 // Objects -----------------------------------------------------------------------------------
@@ -145,7 +160,10 @@ void Engine::flushDestroyed() {
 
 // Behaviours --------------------------------------------------------------------------------
 
-void Engine::registerBehaviour(Behaviour& b) { behaviours_.emplace_back(b); }
+void Engine::registerBehaviour(Behaviour& b) {
+  b.order_ = nextBehaviourOrder_++;
+  behaviours_.push_back(Listed{b.order_, &b});
+}
 
 void Engine::queueStart(Behaviour& b) {
   if (b.queuedForStart_ || b.started_) return;
@@ -163,9 +181,65 @@ void Engine::runPendingStarts() {
       b->queuedForStart_ = false;
       if (b->started_ || !b->isActiveAndEnabled()) continue;
       b->started_ = true;
+      listBehaviour(*b);
       b->start();
     }
   }
+}
+
+namespace {
+constexpr std::uint8_t bitOf(std::size_t callback) { return static_cast<std::uint8_t>(1u << callback); }
+}  // namespace
+
+void Engine::listBehaviour(Behaviour& b) {
+  std::uint8_t unused = b.unusedCallbacks_;
+  if (b.typeId() < unusedByClass_.size()) unused |= unusedByClass_[b.typeId()];
+  for (std::size_t k = 0; k < kFrameCallbacks; ++k) {
+    const std::uint8_t bit = bitOf(k);
+    if ((b.listedIn_ & bit) || (unused & bit)) continue;
+    auto& entries = listed_[k].entries;
+    auto at = std::lower_bound(entries.begin(), entries.end(), b.order_,
+                               [](const Listed& e, std::uint64_t order) { return e.order < order; });
+    entries.insert(at, Listed{b.order_, &b});
+    ++listed_[k].edits;
+    b.listedIn_ |= bit;
+  }
+}
+
+void Engine::unlistBehaviour(Behaviour& b) {
+  for (std::size_t k = 0; k < kFrameCallbacks; ++k) unlistFrom(b, k);
+}
+
+void Engine::unlistFrom(Behaviour& b, std::size_t callback) {
+  const std::uint8_t bit = bitOf(callback);
+  if (!(b.listedIn_ & bit)) return;
+  auto& entries = listed_[callback].entries;
+  auto at = std::lower_bound(entries.begin(), entries.end(), b.order_,
+                             [](const Listed& e, std::uint64_t order) { return e.order < order; });
+  assert(at != entries.end() && at->behaviour == &b);
+  entries.erase(at);
+  ++listed_[callback].edits;
+  b.listedIn_ &= static_cast<std::uint8_t>(~bit);
+}
+
+void Engine::callbackUnused(Behaviour& b, FrameCallback callback) {
+  const auto k = static_cast<std::size_t>(callback);
+  b.unusedCallbacks_ |= bitOf(k);
+  // Class numbers are given to whole classes, so one instance speaks for all of its class.
+  if (const std::uint32_t type = b.typeId(); type != 0) {
+    if (unusedByClass_.size() <= type) unusedByClass_.resize(type + 1, 0);
+    unusedByClass_[type] |= bitOf(k);
+  }
+  unlistFrom(b, k);
+}
+
+void Engine::behaviourGone(Behaviour& b) {
+  unlistBehaviour(b);
+  auto at = std::lower_bound(behaviours_.begin(), behaviours_.end(), b.order_,
+                             [](const Listed& e, std::uint64_t order) { return e.order < order; });
+  if (at == behaviours_.end() || at->behaviour != &b) return;
+  at->behaviour = nullptr;
+  ++behavioursGone_;
 }
 
 template <class F>
@@ -173,25 +247,51 @@ void Engine::forEachLiveBehaviour(F&& f) {
   // A snapshot by count: behaviours added during the loop wait for the next one.
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i].get();
+    Behaviour* b = behaviours_[i].behaviour;
     if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
   }
 }
 
+// As forEachLiveBehaviour, over the listed behaviours only: a behaviour registered during the
+// pass waits for the next one; one that stops being live before its turn is skipped, one that
+// becomes live again before its turn is called. When a call changes the list, the pass finds its
+// place again by the order of the behaviour it just called.
+template <class F>
+void Engine::forEachListed(FrameCallback callback, F&& f) {
+  CallbackList& list = listed_[static_cast<std::size_t>(callback)];
+  const std::uint64_t limit = nextBehaviourOrder_;
+  std::size_t i = 0;
+  while (i < list.entries.size()) {
+    const Listed entry = list.entries[i];
+    if (entry.order >= limit) break;
+    const std::uint64_t edits = list.edits;
+    f(*entry.behaviour);
+    if (list.edits == edits) {
+      ++i;
+      continue;
+    }
+    auto next = std::upper_bound(list.entries.begin(), list.entries.end(), entry.order,
+                                 [](std::uint64_t order, const Listed& e) { return order < e.order; });
+    i = static_cast<std::size_t>(next - list.entries.begin());
+  }
+}
+
 void Engine::compactBehaviours() {
-  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  if (behavioursGone_ == 0) return;
+  behavioursGone_ = 0;
+  std::erase_if(behaviours_, [](const Listed& e) { return !e.behaviour; });
 }
 
 std::size_t Engine::behaviourCount() const {
-  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto& r) { return bool(r); }));
+  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto& e) { return e.behaviour != nullptr; }));
 }
 
 void Engine::runUpdates() {
-  forEachLiveBehaviour([](Behaviour& b) { b.update(); });
+  forEachListed(FrameCallback::Update, [](Behaviour& b) { b.update(); });
 }
 
 void Engine::runGui() {
-  forEachLiveBehaviour([](Behaviour& b) { BehaviourCallbacks::gui(b); });
+  forEachListed(FrameCallback::Gui, [](Behaviour& b) { BehaviourCallbacks::gui(b); });
 }
 
 void Engine::notifyFocus(bool hasFocus) {
@@ -212,6 +312,7 @@ void Engine::quit() {
 
 RoutineId Engine::startRoutine(Behaviour& owner, Routine routine) {
   if (!routine.valid()) return 0;
+  owner.startedRoutines_ = true;
   auto state = std::make_unique<RoutineState>();
   state->id = nextRoutineId_++;
   state->owner = &owner;
@@ -235,10 +336,10 @@ void Engine::resume(RoutineState& state) {
     state.top = {};
     state.done = true;
   }
+  if (state.done) routinesEnded_ = true;
 }
 
-namespace {
-void stopState(RoutineState& state) {
+void Engine::stopState(RoutineState& state) {
   if (state.done && !state.top) return;
   if (state.running > 0) {
     state.stopRequested = true;  // destroyed when its current segment returns
@@ -247,15 +348,18 @@ void stopState(RoutineState& state) {
   if (state.top) state.top.destroy();
   state.top = {};
   state.done = true;
+  routinesEnded_ = true;
 }
-}  // namespace
 
 void Engine::stopRoutine(Behaviour& owner, RoutineId id) {
+  if (!owner.startedRoutines_) return;
   for (auto& s : routines_)
     if (s->owner == &owner && s->id == id) stopState(*s);
 }
 
+// Called for every behaviour removed or deactivated; most never started a routine.
 void Engine::stopRoutines(Behaviour& owner) {
+  if (!owner.startedRoutines_) return;
   for (auto& s : routines_)
     if (s->owner == &owner) stopState(*s);
 }
@@ -287,6 +391,8 @@ void Engine::runRoutines() {
     }
     if (due) resume(s);
   }
+  if (!routinesEnded_) return;
+  routinesEnded_ = false;
   std::erase_if(routines_, [](auto& s) { return s->done && s->running == 0 && !s->top; });
 }
 
@@ -403,14 +509,14 @@ void Engine::runFixedSteps() {
     time_.fixedTime = static_cast<double>(fixedSteps_) * step;
     runPendingStarts();
     time_.inFixedStep = true;
-    forEachLiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this, time_.fixedDeltaTime);
+    forEachListed(FrameCallback::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
+    forEachSystemIn(SystemPhase::FixedStep, [&](System& s) { s.fixedStep(*this, time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     ++steps;
   }
   if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
   float alpha = static_cast<float>(time_.fixedAccumulator / step);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterFixedSteps(*this, alpha);
+  forEachSystemIn(SystemPhase::AfterFixedSteps, [&](System& s) { s.afterFixedSteps(*this, alpha); });
 }
 
 void Engine::frame(double realSeconds) {
@@ -428,17 +534,15 @@ void Engine::frame(double realSeconds) {
 
   mainThread_.drain();
   advanceLoads();
-  // By index: a service made on first use inside a phase (a sound played by a clip event)
-  // joins the list without invalidating the loop.
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameBegin(*this);
+  forEachSystemIn(SystemPhase::FrameBegin, [&](System& s) { s.frameBegin(*this); });
 
   runPendingStarts();
   runFixedSteps();
   runPendingStarts();
   runUpdates();
   runRoutines();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->animate(*this, time_.deltaTime);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->visibility(*this);
+  forEachSystemIn(SystemPhase::Animate, [&](System& s) { s.animate(*this, time_.deltaTime); });
+  forEachSystemIn(SystemPhase::Visibility, [&](System& s) { s.visibility(*this); });
 
   for (auto& d : delayed_) {
     if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
@@ -448,7 +552,7 @@ void Engine::frame(double realSeconds) {
   switchScenes();
 
   runGui();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->render(*this);
+  forEachSystemIn(SystemPhase::Render, [&](System& s) { s.render(*this); });
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // The engine: the open scene, time, the frame loop, routines, deferred destruction, scene
 // loading, services and the main-thread queue. One engine exists at a time; behaviours reach it
 // through Engine::current().
+#include <array>
+#include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -21,6 +24,9 @@
 namespace engine {
 
 class Behaviour;
+
+/// The callbacks the engine calls on live behaviours every frame or fixed step.
+enum class FrameCallback : std::uint8_t { FixedUpdate, Update, Gui };
 
 /// A scene load in the background. Progress climbs to 0.9 while the scene is built, holds
 /// there until activation is allowed, and reaches 1 when the new scene has replaced the old.
@@ -52,8 +58,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   /// The engine alive now; there is exactly one while the game runs.
-  static Engine& current();
-  static bool exists();
+  static Engine& current() {
+    assert(current_ && "no engine exists");
+    return *current_;
+  }
+  static bool exists() { return current_ != nullptr; }
 
   // Scenes -------------------------------------------------------------------------------
   Scene& scene() { return *scene_; }
@@ -107,20 +116,12 @@ class Engine {
   template <class T>
   T& system() {
     if (System* known = cachedSystem(slotOf<T>())) return static_cast<T&>(*known);
-    if (T* found = findSystem<T>()) return *found;
-    auto owned = std::make_unique<T>(*this);
-    T& ref = *owned;
-    addSystem(typeid(T), std::move(owned));
-    return ref;
+    return findOrMakeSystem<T>();
   }
   template <class T>
   T* findSystem() const {
-    const std::size_t slot = slotOf<T>();
-    if (System* known = cachedSystem(slot)) return static_cast<T*>(known);
-    auto it = systemsByType_.find(typeid(T));
-    if (it == systemsByType_.end()) return nullptr;
-    cacheSystem(slot, it->second);
-    return static_cast<T*>(it->second);
+    if (System* known = cachedSystem(slotOf<T>())) return static_cast<T*>(known);
+    return lookUpSystem<T>();
   }
   /// Installs a service in place of the default one (a host's renderer, a test double).
   template <class T, class Impl>
@@ -139,6 +140,15 @@ class Engine {
   // Used by GameObject, Component and Behaviour -----------------------------------------
   void registerBehaviour(Behaviour& b);
   void queueStart(Behaviour& b);
+  /// Puts a started, live behaviour on the lists of the frame callbacks it may use, or takes it
+  /// off them all.
+  void listBehaviour(Behaviour& b);
+  void unlistBehaviour(Behaviour& b);
+  /// The behaviour's class leaves this callback as it is: it is not called again for its kind.
+  void callbackUnused(Behaviour& b, FrameCallback callback);
+  void behaviourGone(Behaviour& b);
+  /// The service leaves this phase as it is: it is not called again for it.
+  void phaseUnused(System& system, SystemPhase phase);
   RoutineId startRoutine(Behaviour& owner, Routine routine);
   void stopRoutine(Behaviour& owner, RoutineId id);
   void stopRoutines(Behaviour& owner);
@@ -155,11 +165,31 @@ class Engine {
   };
 
   void addSystem(std::type_index type, std::unique_ptr<System> system);
+  // The slow paths of system() and findSystem(), kept out of line so that the look-up of a
+  // known service stays small enough to be inlined where the frame asks for it.
+  template <class T>
+  [[gnu::noinline]] T& findOrMakeSystem() {
+    if (T* found = lookUpSystem<T>()) return *found;
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    addSystem(typeid(T), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  [[gnu::noinline]] T* lookUpSystem() const {
+    auto it = systemsByType_.find(typeid(T));
+    if (it == systemsByType_.end()) return nullptr;
+    cacheSystem(slotOf<T>(), it->second);
+    return static_cast<T*>(it->second);
+  }
+  template <class F>
+  void forEachSystemIn(SystemPhase phase, F&& f);
   void runPendingStarts();
   void runFixedSteps();
   void runUpdates();
   void runRoutines();
   void resume(RoutineState& state);
+  void stopState(RoutineState& state);
   void flushDestroyed();
   void runRemovalCallbacks(GameObject& object);
   void switchScenes();
@@ -167,8 +197,13 @@ class Engine {
   void advanceLoads();
   std::unique_ptr<Scene> buildScene(int index);
   void compactBehaviours();
+  void unlistFrom(Behaviour& b, std::size_t callback);
   template <class F>
   void forEachLiveBehaviour(F&& f);
+  template <class F>
+  void forEachListed(FrameCallback callback, F&& f);
+
+  static inline Engine* current_ = nullptr;
 
   TimeState time_;
   SceneRegistry registry_;
@@ -176,16 +211,37 @@ class Engine {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   std::unique_ptr<Scene> pendingScene_;
 
-  std::vector<Ref<Behaviour>> behaviours_;
+  // Every behaviour in the order it was registered (read by the rare callbacks), and, for each
+  // frame callback, the started, live behaviours that may use it, in the same order. A
+  // behaviour leaves the callback lists as soon as it stops being live and is cleared from the
+  // whole list when it is deleted, so no pointer in them dangles.
+  struct Listed {
+    std::uint64_t order;
+    Behaviour* behaviour;  // null once the behaviour is gone, until the list is compacted
+  };
+  std::vector<Listed> behaviours_;
+  std::uint64_t nextBehaviourOrder_ = 1;
+  std::size_t behavioursGone_ = 0;
+  struct CallbackList {
+    std::vector<Listed> entries;
+    std::uint64_t edits = 0;  // counts changes, so that a pass notices them
+  };
+  static constexpr std::size_t kFrameCallbacks = 3;
+  std::array<CallbackList, kFrameCallbacks> listed_;
+  // By component class number: bits of the frame callbacks that class is known not to use.
+  std::vector<std::uint8_t> unusedByClass_;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<std::unique_ptr<RoutineState>> routines_;
   RoutineId nextRoutineId_ = 1;
+  bool routinesEnded_ = false;  // some routine ended since the list was last swept
 
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayed_;
 
   std::vector<std::unique_ptr<System>> systems_;
+  // Beside each service: bits of the phases it leaves alone, read without touching the service.
+  std::vector<std::uint8_t> systemUnused_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   // Services found before, by a number given to each service type on its first look-up: the
   // frame asks for the same few many times, and a hash of the type each time shows.

@@ -17,6 +17,7 @@ GameObject::~GameObject() {
   // Children first, then components, so that a component never outlives the object it sits on.
   children_.clear();
   components_.clear();
+  componentTypes_.clear();
   scene_->engine().objectRemoved();
 }
 
@@ -55,7 +56,9 @@ GameObject& GameObject::root() {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  c.transform_ = &transform_;
   components_.push_back(std::move(component));
+  componentTypes_.push_back(c.typeId_);
   transform_.treeChanged();
   if (auto* b = componentCast<Behaviour>(&c)) engine().registerBehaviour(*b);
   if (scene_->isLive() && !engine().building() && activeInHierarchy_) c.runAwake();
@@ -126,7 +129,26 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
 }
 
 void GameObject::purgeRemovedComponents() {
-  if (std::erase_if(components_, [](auto& c) { return c->removed_; }) > 0) transform_.treeChanged();
+  // The removed ones are released only once both lists are whole again: their destructors may
+  // still look at this object.
+  std::vector<std::unique_ptr<Component>> removed;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->removed_) {
+      removed.push_back(std::move(components_[i]));
+      continue;
+    }
+    if (kept != i) {
+      components_[kept] = std::move(components_[i]);
+      componentTypes_[kept] = componentTypes_[i];
+    }
+    ++kept;
+  }
+  if (removed.empty()) return;
+  components_.resize(kept);
+  componentTypes_.resize(kept);
+  removed.clear();
+  transform_.treeChanged();
 }
 
 }  // namespace engine

@@ -66,15 +66,17 @@ class GameObject final : public Object {
   }
   template <class T>
   T* getComponent() const {
-    for (auto& c : components_)
-      if (auto* t = componentCast<T>(c.get()); t && !c->removed_) return t;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (!component_types::mayBeA<T>(componentTypes_[i])) continue;
+      Component* c = components_[i].get();
+      if (auto* t = componentCast<T>(c); t && !c->removed_) return t;
+    }
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = componentCast<T>(c.get()); t && !c->removed_) out.push_back(t);
+    appendComponents(out);
     return out;
   }
   /// Depth first, in order, this object first; inactive objects are skipped unless asked for.
@@ -109,9 +111,17 @@ class GameObject final : public Object {
   friend class Component;
 
   template <class T>
+  void appendComponents(std::vector<T*>& out) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (!component_types::mayBeA<T>(componentTypes_[i])) continue;
+      Component* c = components_[i].get();
+      if (auto* t = componentCast<T>(c); t && !c->removed_) out.push_back(t);
+    }
+  }
+  template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : getComponents<T>()) out.push_back(t);
+    appendComponents(out);
     for (auto& child : children_) child->collectInChildren(out, includeInactive);
   }
 
@@ -133,6 +143,9 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // The class number of each component, side by side with them: a look-up passes over the
+  // components of other classes without reading them.
+  std::vector<std::uint32_t> componentTypes_;
   Transform transform_;
 };
 

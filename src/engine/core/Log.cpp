@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -12,6 +13,14 @@ struct LogState {
   LogLevel stderrLevel = LogLevel::Warning;
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
+  // The lowest level anyone reads: the stderr level, or every level while a sink is installed.
+  // Kept beside the rest (under the mutex) so that wants() needs no lock.
+  std::atomic<int> lowestRead{static_cast<int>(LogLevel::Warning)};
+
+  void refreshLowestRead() {
+    lowestRead.store(sinks.empty() ? static_cast<int>(stderrLevel) : static_cast<int>(LogLevel::Debug),
+                     std::memory_order_relaxed);
+  }
 };
 
 LogState& state() {
@@ -32,7 +41,12 @@ const char* prefix(LogLevel level) {
 
 }  // namespace
 
+bool Log::wants(LogLevel level) {
+  return level != LogLevel::Silent && static_cast<int>(level) >= state().lowestRead.load(std::memory_order_relaxed);
+}
+
 void Log::write(LogLevel level, std::string_view line) {
+  if (!wants(level)) return;
   LogState& s = state();
   std::map<int, Sink> sinks;
   {
@@ -48,6 +62,7 @@ void Log::write(LogLevel level, std::string_view line) {
 void Log::setStderrLevel(LogLevel level) {
   std::lock_guard lock(state().mutex);
   state().stderrLevel = level;
+  state().refreshLowestRead();
 }
 
 LogLevel Log::stderrLevel() {
@@ -59,12 +74,14 @@ int Log::addSink(Sink sink) {
   std::lock_guard lock(state().mutex);
   int id = state().nextId++;
   state().sinks.emplace(id, std::move(sink));
+  state().refreshLowestRead();
   return id;
 }
 
 void Log::removeSink(int id) {
   std::lock_guard lock(state().mutex);
   state().sinks.erase(id);
+  state().refreshLowestRead();
 }
 
 }  // namespace engine

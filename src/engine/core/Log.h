@@ -18,6 +18,9 @@ class Log {
   static void warning(std::string_view line) { write(LogLevel::Warning, line); }
   static void error(std::string_view line) { write(LogLevel::Error, line); }
   static void write(LogLevel level, std::string_view line);
+  /// Whether a line at this level would be printed or reach a sink: a caller may skip putting
+  /// together a line nobody reads.
+  static bool wants(LogLevel level);
 
   /// Lines below this level are not printed to stderr (sinks still see them). Default: Warning.
   static void setStderrLevel(LogLevel level);

@@ -30,7 +30,8 @@ int currentLevel() {
 
 float FhObsinit::getNextObjInitTime() {
   const float levels = static_cast<float>(currentLevel() + 1);
-  engine::Log::debug("OBINIT " + general(0.35f / levels) + " / " + general(0.75f / levels));
+  if (engine::Log::wants(engine::LogLevel::Debug))
+    engine::Log::debug("OBINIT " + general(0.35f / levels) + " / " + general(0.75f / levels));
   // The wait itself does not scale with the level; only the log line does.
   return engine::Random::range(0.35f, 0.75f);
 }

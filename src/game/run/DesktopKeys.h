@@ -13,6 +13,8 @@
 namespace DesktopKeys {
 
 inline bool anyWentDown(std::initializer_list<engine::Key> keys) {
+  // Most frames no key goes down at all: one question answers for every key then.
+  if (!engine::Input::anyKeyDown()) return false;
   for (engine::Key key : keys)
     if (engine::Input::getKeyDown(key)) return true;
   return false;

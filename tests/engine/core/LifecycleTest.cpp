@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -227,6 +229,25 @@ TEST_F(Lifecycle, ComponentLookupsFindEveryClassAndInterfaceAComponentIs) {
   }
 }
 
+TEST_F(Lifecycle, LookupsAfterARemovalInTheMiddleFindTheOthersInOrder) {
+  GameObject& o = object("o");
+  Recorder& first = o.addComponent<Recorder>(log, "first");
+  Plain& middle = o.addComponent<Plain>();
+  Recorder& last = o.addComponent<Recorder>(log, "last");
+  Plain& tail = o.addComponent<Plain>();
+  frames(1);
+  engine.destroy(middle);
+  EXPECT_EQ(o.getComponent<Plain>(), &middle);  // still there until the frame ends
+  frames(1);
+  EXPECT_EQ(o.getComponent<Plain>(), &tail);
+  EXPECT_EQ(o.getComponents<Recorder>(), (std::vector<Recorder*>{&first, &last}));
+  EXPECT_EQ(o.getComponents<Behaviour>(), (std::vector<Behaviour*>{&first, &last, &tail}));
+  engine.destroy(first);
+  frames(1);
+  EXPECT_EQ(o.getComponent<Recorder>(), &last);
+  EXPECT_EQ(o.getComponents<Component>().size(), 2u);
+}
+
 TEST_F(Lifecycle, WorldTransformFollowsParentRotationScaleAndMirror) {
   GameObject& parent = object("parent");
   GameObject& child = object("child", &parent);
@@ -247,4 +268,90 @@ TEST_F(Lifecycle, WorldTransformFollowsParentRotationScaleAndMirror) {
   EXPECT_NEAR(child.transform().localPosition().x, 10, 1e-5);
   child.setParent(nullptr);
   EXPECT_NEAR(child.transform().position().x, 0, 1e-5);
+}
+
+namespace {
+/// Writes its name on every frame update, then runs its hook once, if it has one.
+class Actor : public Behaviour {
+ public:
+  Actor(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  std::function<void()> hook;
+
+ protected:
+  void update() override {
+    log_.push_back(name_);
+    if (auto run = std::exchange(hook, {})) run();
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+/// Leaves every frame callback alone.
+class Quiet : public Behaviour {};
+
+std::string joined(std::vector<std::string>& log) {
+  std::string out;
+  for (auto& entry : log) out += entry;
+  log.clear();
+  return out;
+}
+}  // namespace
+
+// The update pass runs in the order the behaviours were added. Whatever a behaviour changes
+// during the pass: one that stops being live before its turn is skipped, one that becomes live
+// again before its turn keeps its place, none runs twice, and a new one waits for the next frame.
+TEST_F(Lifecycle, UpdatePassKeepsItsOrderWhileBehavioursChangeDuringIt) {
+  struct Case {
+    const char* what;
+    int hookOn;
+    std::function<void(std::vector<Actor*>&)> hook;
+    std::string thisFrame, nextFrame;
+  };
+  std::vector<Ref<GameObject>> made;  // what a case made, cleared away after it
+  const std::vector<Case> cases = {
+      {"b disables c", 1, [](auto& a) { a[2]->setEnabled(false); }, "abd", "abd"},
+      {"b disables and enables c", 1, [](auto& a) { a[2]->setEnabled(false), a[2]->setEnabled(true); }, "abcd", "abcd"},
+      {"c disables and enables a", 2, [](auto& a) { a[0]->setEnabled(false), a[0]->setEnabled(true); }, "abcd", "abcd"},
+      {"a disables b, c enables it", 0,
+       [](auto& a) {
+         a[1]->setEnabled(false);
+         a[2]->hook = [&a] { a[1]->setEnabled(true); };
+       },
+       "acd", "abcd"},
+      {"b disables c, d enables it", 1,
+       [](auto& a) {
+         a[2]->setEnabled(false);
+         a[3]->hook = [&a] { a[2]->setEnabled(true); };
+       },
+       "abd", "abcd"},
+      {"c deactivates its own object", 2, [](auto& a) { a[2]->gameObject().setActive(false); }, "abcd", "abd"},
+      {"b destroys c", 1, [this](auto& a) { engine.destroy(a[2]->gameObject()); }, "abcd", "abd"},
+      {"b adds e", 1, [&](auto&) { object("e").addComponent<Actor>(log, "e"), made.emplace_back(engine.find("e")); },
+       "abcd", "abcde"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    made.clear();
+    std::vector<Actor*> actors;
+    for (const char* name : {"a", "b", "c", "d"}) {
+      GameObject& o = object(name);
+      made.emplace_back(o);
+      o.addComponent<Quiet>();
+      actors.push_back(&o.addComponent<Actor>(log, name));
+      o.addComponent<Quiet>();
+    }
+    frames(1);
+    ASSERT_EQ(joined(log), "abcd");
+    actors[static_cast<std::size_t>(c.hookOn)]->hook = [&] { c.hook(actors); };
+    frames(1);
+    EXPECT_EQ(joined(log), c.thisFrame);
+    frames(1);
+    EXPECT_EQ(joined(log), c.nextFrame);
+    for (auto& o : made)
+      if (o) engine.destroy(*o);
+    frames(1);
+    log.clear();
+  }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -86,4 +89,52 @@ TEST_F(SceneTest, WeakReferencesReadEmptyAfterSceneUnload) {
   engine.openScene(5, "fresh", [](Scene&) {});
   EXPECT_FALSE(ref);
   EXPECT_EQ(engine.objectsAlive(), 0u);
+}
+
+namespace {
+/// A service that writes the phases it takes part in; the first one also makes a second
+/// service on its first input phase.
+class PhaseWriter : public System {
+ public:
+  PhaseWriter(std::vector<std::string>& log, std::string name, bool makesAnother)
+      : log_(log), name_(std::move(name)), makesAnother_(makesAnother) {}
+  void frameBegin(Engine& engine) override;
+  void render(Engine&) override { log_.push_back(name_ + ".render"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+  bool makesAnother_;
+};
+
+/// Made on first use; takes part in the animation phase only.
+class Latecomer : public System {
+ public:
+  explicit Latecomer(Engine&) {}
+  void frameBegin(Engine&) override { ++inputPhases; }
+  void animate(Engine&, float) override { ++animatePhases; }
+  int inputPhases = 0;
+  int animatePhases = 0;
+};
+
+void PhaseWriter::frameBegin(Engine& engine) {
+  log_.push_back(name_ + ".begin");
+  if (std::exchange(makesAnother_, false)) engine.system<Latecomer>();
+}
+}  // namespace
+
+TEST_F(SceneTest, ServicesMadeOrReplacedDuringTheFrameTakePartInTheirPhases) {
+  engine.installSystem<PhaseWriter>(std::make_unique<PhaseWriter>(log, "first", true));
+  frames(1);
+  Latecomer& late = engine.system<Latecomer>();
+  // Made inside the input phase: it joins that very phase.
+  EXPECT_EQ(late.inputPhases, 1);
+  EXPECT_EQ(late.animatePhases, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first.begin", "first.render"}));
+  log.clear();
+  engine.installSystem<PhaseWriter>(std::make_unique<PhaseWriter>(log, "second", false));
+  frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"second.begin", "second.render", "second.begin", "second.render"}));
+  EXPECT_EQ(late.inputPhases, 3);
+  EXPECT_EQ(late.animatePhases, 3);
 }
