@@ -54,24 +54,12 @@ void Transform::parentChanged() {
   parent_ = parent ? &parent->transform() : nullptr;
 }
 
-std::uint64_t Transform::poseStamp() const {
-  std::uint64_t stamp = ownStamp_;
-  for (const Transform* p = parent_; p; p = p->parent_) stamp = std::max(stamp, p->ownStamp_);
-  return stamp;
-}
-
 void Transform::treeChanged() {
   ++treeVersion_;
   for (Transform* p = parent_; p; p = p->parent_) ++p->treeVersion_;
 }
 
 std::uint64_t Transform::changeCount() { return g_changeCount; }
-
-unsigned Transform::version() const {
-  unsigned v = ownVersion_;
-  for (const Transform* p = parent_; p; p = p->parent_) v += p->ownVersion_;
-  return v;
-}
 
 void Transform::setLocalPosition(Vec2 p) {
   localPosition_ = p;

@@ -99,4 +99,17 @@ class alignas(64) Transform {
   GameObject& owner_;
 };
 
+// Read by every physics sync and visibility pass for every collider and drawable: inline.
+inline unsigned Transform::version() const {
+  unsigned v = ownVersion_;
+  for (const Transform* p = parent_; p; p = p->parent_) v += p->ownVersion_;
+  return v;
+}
+
+inline std::uint64_t Transform::poseStamp() const {
+  std::uint64_t stamp = ownStamp_;
+  for (const Transform* p = parent_; p; p = p->parent_) stamp = p->ownStamp_ > stamp ? p->ownStamp_ : stamp;
+  return stamp;
+}
+
 }  // namespace engine
