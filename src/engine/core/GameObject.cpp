@@ -101,6 +101,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->transform_.parentChanged();
   return owned;
 }
 
@@ -119,6 +120,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   } else {
     scene_->adoptRoot(std::move(self));
   }
+  transform_.parentChanged();
   if (keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);

@@ -16,6 +16,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
   GameObject& ref = *object;
   if (parent) {
     ref.parent_ = parent;
+    ref.transform_.parentChanged();
     parent->children_.push_back(std::move(object));
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
     ref.transform().treeChanged();
@@ -62,6 +63,7 @@ std::size_t Scene::objectCount() const {
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> object) {
   object->parent_ = nullptr;
+  object->transform_.parentChanged();
   object->scene_ = this;
   roots_.push_back(std::move(object));
 }

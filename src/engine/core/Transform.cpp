@@ -49,23 +49,17 @@ void Transform::touched() {
 
 void Transform::reparented() { ownStamp_ = ++g_lastStamp; }
 
-std::uint64_t Transform::poseStamp() const {
-  std::uint64_t stamp = ownStamp_;
-  for (GameObject* p = owner_.parent(); p; p = p->parent()) stamp = std::max(stamp, p->transform().ownStamp_);
-  return stamp;
+void Transform::parentChanged() {
+  GameObject* parent = owner_.parent();
+  parent_ = parent ? &parent->transform() : nullptr;
 }
 
 void Transform::treeChanged() {
-  for (GameObject* o = &owner_; o; o = o->parent()) ++o->transform().treeVersion_;
+  ++treeVersion_;
+  for (Transform* p = parent_; p; p = p->parent_) ++p->treeVersion_;
 }
 
 std::uint64_t Transform::changeCount() { return g_changeCount; }
-
-unsigned Transform::version() const {
-  unsigned v = ownVersion_;
-  for (GameObject* p = owner_.parent(); p; p = p->parent()) v += p->transform().ownVersion_;
-  return v;
-}
 
 void Transform::setLocalPosition(Vec2 p) {
   localPosition_ = p;
@@ -100,50 +94,43 @@ Affine Transform::localMatrix() const {
 
 Affine Transform::worldMatrix() const {
   Affine m = localMatrix();
-  for (GameObject* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
   return m;
 }
 
 Vec2 Transform::position() const {
   Vec2 p = localPosition_;
-  for (GameObject* parent = owner_.parent(); parent; parent = parent->parent()) {
-    p = parent->transform().localMatrix().apply(p);
-  }
+  for (const Transform* parent = parent_; parent; parent = parent->parent_) p = parent->localMatrix().apply(p);
   return p;
 }
 
 void Transform::setPosition(Vec2 world) {
-  GameObject* parent = owner_.parent();
-  setLocalPosition(parent ? parent->transform().worldMatrix().inverse().apply(world) : world);
+  setLocalPosition(parent_ ? parent_->worldMatrix().inverse().apply(world) : world);
 }
 
 float Transform::rotation() const {
   float r = localRotation_;
-  for (GameObject* p = owner_.parent(); p; p = p->parent()) {
-    const Transform& t = p->transform();
-    bool mirrored = t.flipX_ != t.flipY_;
-    r = (mirrored ? -r : r) + t.localRotation_;
+  for (const Transform* t = parent_; t; t = t->parent_) {
+    bool mirrored = t->flipX_ != t->flipY_;
+    r = (mirrored ? -r : r) + t->localRotation_;
   }
   return r;
 }
 
 void Transform::setRotation(float worldDegrees) {
-  GameObject* parent = owner_.parent();
-  if (!parent) {
+  if (!parent_) {
     setLocalRotation(worldDegrees);
     return;
   }
-  float parentRotation = parent->transform().rotation();
-  bool mirrored = parent->transform().worldMatrix().determinant() < 0;
+  float parentRotation = parent_->rotation();
+  bool mirrored = parent_->worldMatrix().determinant() < 0;
   float local = worldDegrees - parentRotation;
   setLocalRotation(mirrored ? -local : local);
 }
 
 Vec2 Transform::lossyScale() const {
   Vec2 s = localScale_;
-  for (GameObject* p = owner_.parent(); p; p = p->parent()) {
-    s = {s.x * p->transform().localScale_.x, s.y * p->transform().localScale_.y};
-  }
+  for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
   return s;
 }
 

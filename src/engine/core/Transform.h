@@ -23,7 +23,9 @@ struct Affine {
   float determinant() const { return a * d - b * c; }
 };
 
-class Transform {
+// Walks up the tree (world poses, versions, stamps) read every transform above: each keeps its
+// parent and everything such a walk reads in one cache line of its own.
+class alignas(64) Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
@@ -77,22 +79,38 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void touched();
-  /// The object moved to another parent.
+  /// The object moved to another parent (or was made under one).
   void reparented();
+  /// The owner's parent changed: the walks up follow its new parent from now on.
+  void parentChanged();
 
-  GameObject& owner_;
+  Transform* parent_ = nullptr;  // the transform of the owner's parent
+  unsigned ownVersion_ = 0;
+  unsigned treeVersion_ = 0;
+  std::uint64_t ownStamp_ = 0;
   Vec2 localPosition_{};
-  float localRotation_ = 0.0f;
   // The cosine and sine of the local rotation, worked out when it is set rather than at every
   // look at a matrix or a position.
   float cos_ = 1.0f;
   float sin_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
+  float localRotation_ = 0.0f;
   bool flipX_ = false;
   bool flipY_ = false;
-  unsigned ownVersion_ = 0;
-  std::uint64_t ownStamp_ = 0;
-  unsigned treeVersion_ = 0;
+  GameObject& owner_;
 };
+
+// Read by every physics sync and visibility pass for every collider and drawable: inline.
+inline unsigned Transform::version() const {
+  unsigned v = ownVersion_;
+  for (const Transform* p = parent_; p; p = p->parent_) v += p->ownVersion_;
+  return v;
+}
+
+inline std::uint64_t Transform::poseStamp() const {
+  std::uint64_t stamp = ownStamp_;
+  for (const Transform* p = parent_; p; p = p->parent_) stamp = p->ownStamp_ > stamp ? p->ownStamp_ : stamp;
+  return stamp;
+}
 
 }  // namespace engine

@@ -11,6 +11,10 @@ void Drawable::setSortingLayer(std::string_view name) { sortingLayer_ = SortingL
 
 void Drawable::awake() { engine().system<Renderer>().add(*this); }
 
+Drawable::~Drawable() {
+  if (renderer_) renderer_->forget(*this);
+}
+
 Rect transformBounds(const Rect& local, const Affine& world) { return world.boundsOf(local); }
 
 }  // namespace engine

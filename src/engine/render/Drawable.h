@@ -3,6 +3,7 @@
 // layer and an order in that layer, world bounds, and a visibility state that the renderer
 // updates each frame against the main camera (raising became visible / became invisible on
 // the behaviours of the same object). A drawable starts invisible.
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class DrawList;
+class Renderer;
 class TextCache;
 struct ViewMapping;
 
@@ -41,6 +43,7 @@ class Drawable : public Component {
 
  protected:
   Drawable() = default;
+  ~Drawable() override;
   void awake() override;
 
  private:
@@ -48,6 +51,10 @@ class Drawable : public Component {
   int sortingLayer_ = 0;
   int orderInLayer_ = 0;
   bool visible_ = false;
+  // Where the renderer lists this drawable: a drawable takes itself off the list when it goes,
+  // so that the renderer's walk over them needs no look through a weak reference.
+  Renderer* renderer_ = nullptr;
+  std::size_t slot_ = 0;
 };
 
 /// Bounds of a local rectangle carried by a world transform (any rotation, flips, scale).

@@ -51,7 +51,11 @@ void announceVisibility(GameObject& object, bool visible) {
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
 
-Renderer::~Renderer() { releaseTarget(); }
+Renderer::~Renderer() {
+  for (Drawable* d : drawables_)
+    if (d) d->renderer_ = nullptr;
+  releaseTarget();
+}
 
 // Targets -----------------------------------------------------------------------------------
 
@@ -140,12 +144,22 @@ Camera* Renderer::mainCamera() {
   return nullptr;
 }
 
-void Renderer::add(Drawable& drawable) { drawables_.emplace_back(drawable); }
+void Renderer::add(Drawable& drawable) {
+  drawable.renderer_ = this;
+  drawable.slot_ = drawables_.size();
+  drawables_.push_back(&drawable);
+}
+
+void Renderer::forget(Drawable& drawable) {
+  drawables_[drawable.slot_] = nullptr;
+  drawable.renderer_ = nullptr;
+}
 void Renderer::add(Camera& camera) { cameras_.emplace_back(camera); }
 void Renderer::add(ParticleSystem& particles) { particles_.emplace_back(particles); }
 
 void Renderer::compact() {
-  std::erase_if(drawables_, [](auto& r) { return !r; });
+  std::erase(drawables_, nullptr);
+  for (std::size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->slot_ = i;
   std::erase_if(cameras_, [](auto& r) { return !r; });
   std::erase_if(particles_, [](auto& r) { return !r; });
 }
@@ -169,7 +183,7 @@ void Renderer::visibility(Engine&) {
   // Callbacks may create drawables; those wait for the next pass.
   const std::size_t n = drawables_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Drawable* d = drawables_[i].get();
+    Drawable* d = drawables_[i];
     if (!d) continue;
     bool seen = d->isActiveAndEnabled() && d->worldBounds().overlaps(view);
     if (seen == d->visible_) continue;
@@ -192,8 +206,7 @@ bool Renderer::collectWorld(DrawList& list, const PixelRect& viewport) {
 void Renderer::collect(DrawList& list, const ViewMapping& mapping, TextCache* texts) {
   DrawContext context{list, mapping, texts};
   int drawn = 0;
-  for (auto& ref : drawables_) {
-    Drawable* d = ref.get();
+  for (Drawable* d : drawables_) {
     if (!d || !d->isActiveAndEnabled()) continue;
     if (!d->worldBounds().overlaps(mapping.view)) continue;
     d->draw(context);

@@ -84,6 +84,8 @@ class Renderer final : public System {
   /// The camera on the active object named "Main Camera", else the first live camera, or null.
   Camera* mainCamera();
   void add(Drawable& drawable);
+  /// Takes a drawable that is going off the list.
+  void forget(Drawable& drawable);
   void add(Camera& camera);
   void add(ParticleSystem& particles);
   /// Collects the world's geometry as the main camera sees it into `list`, sorted (also
@@ -113,7 +115,7 @@ class Renderer final : public System {
   Engine& engine_;
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<TextCache> texts_;
-  std::vector<Ref<Drawable>> drawables_;
+  std::vector<Drawable*> drawables_;  // null where a drawable has gone since the last compact
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<ParticleSystem>> particles_;
   Ref<Camera> mainCache_;

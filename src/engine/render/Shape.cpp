@@ -76,12 +76,14 @@ Shape Shape::polygon(std::initializer_list<Vec2> points, Color color) {
 }
 
 Shape& Shape::translate(Vec2 offset) {
+  boundsKnown_ = false;
   for (auto& part : parts_)
     for (auto& p : part.outline) p += offset;
   return *this;
 }
 
 Shape& Shape::rotate(float degrees) {
+  boundsKnown_ = false;
   float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
   for (auto& part : parts_)
     for (auto& p : part.outline) p = {c * p.x - s * p.y, s * p.x + c * p.y};
@@ -89,6 +91,7 @@ Shape& Shape::rotate(float degrees) {
 }
 
 Shape& Shape::scale(Vec2 factors) {
+  boundsKnown_ = false;
   for (auto& part : parts_)
     for (auto& p : part.outline) p = {p.x * factors.x, p.y * factors.y};
   // A mirror turns the winding over; triangles stay valid, only their facing changes, which
@@ -118,11 +121,20 @@ Shape& Shape::feathered(bool on) {
 }
 
 Shape& Shape::append(const Shape& other) {
+  boundsKnown_ = false;
   parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());
   return *this;
 }
 
 Rect Shape::bounds() const {
+  if (!boundsKnown_) {
+    bounds_ = measureBounds();
+    boundsKnown_ = true;
+  }
+  return bounds_;
+}
+
+Rect Shape::measureBounds() const {
   bool any = false;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   for (auto& part : parts_) {
@@ -180,7 +192,7 @@ ShapeBuilder& ShapeBuilder::add(const Shape& shape, Vec2 offset, float degrees) 
 }
 
 ShapeBuilder& ShapeBuilder::gradient(Color bottom, Color top) {
-  auto& parts = shape_.parts();
+  auto& parts = shape_.parts_;  // colours only: the bounds stand
   for (std::size_t i = lastPartBegin_; i < parts.size(); ++i) {
     parts[i].color = bottom;
     parts[i].topColor = top;

@@ -55,18 +55,22 @@ class Shape {
   Shape& append(const Shape& other);
 
   const std::vector<ShapePart>& parts() const { return parts_; }
-  std::vector<ShapePart>& parts() { return parts_; }
   bool empty() const { return parts_.empty(); }
-  /// Local bounds of every part.
+  /// Local bounds of every part (measured once, until the outlines change).
   Rect bounds() const;
 
   /// A segment count for an arc of `radius` units sweeping `degrees`, fine enough for 1080p.
   static int segmentsFor(float radius, float degrees = 360.0f);
 
  private:
+  friend class ShapeBuilder;  // shades the parts it added last
   static Shape fromOutline(std::vector<Vec2> outline, Color color);
+  Rect measureBounds() const;
 
   std::vector<ShapePart> parts_;
+  // A shape shared by a template's every copy is measured once, not once per copy.
+  mutable Rect bounds_{};
+  mutable bool boundsKnown_ = false;
 };
 
 /// Builds a composite shape part by part; each part has its own offset and colour, later parts

@@ -43,23 +43,26 @@ Affine SpriteRenderer::localToWorld() const {
 }
 
 Rect SpriteRenderer::worldBounds() const {
-  if (!shape_ || shape_->empty()) {
+  const std::uint64_t stamp = transform().poseStamp();
+  if (!worldBoundsKnown_ || stamp != worldBoundsStamp_) {
+    worldBounds_ = measureWorldBounds();
+    worldBoundsStamp_ = stamp;
+    worldBoundsKnown_ = true;
+  }
+  return worldBounds_;
+}
+
+Rect SpriteRenderer::measureWorldBounds() const {
+  if (!localBoundsKnown_) {
+    hasArea_ = shape_ && !shape_->empty();
+    if (hasArea_) localBounds_ = shape_->bounds();
+    localBoundsKnown_ = true;
+  }
+  if (!hasArea_) {
     Vec2 p = transform().position();
     return {p.x, p.y, 0, 0};
   }
-  // A shared shape never changes, so its local bounds are measured once per shape, not per frame.
-  const std::uint64_t stamp = transform().poseStamp();
-  if (boundsOf_ != shape_.get()) {
-    localBounds_ = shape_->bounds();
-    boundsOf_ = shape_.get();
-  } else if (stamp == worldBoundsStamp_ && flipX_ == worldBoundsFlipX_ && flipY_ == worldBoundsFlipY_) {
-    return worldBounds_;
-  }
-  worldBounds_ = transformBounds(localBounds_, localToWorld());
-  worldBoundsStamp_ = stamp;
-  worldBoundsFlipX_ = flipX_;
-  worldBoundsFlipY_ = flipY_;
-  return worldBounds_;
+  return transformBounds(localBounds_, localToWorld());
 }
 
 void SpriteRenderer::draw(DrawContext& context) const {

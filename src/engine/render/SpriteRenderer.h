@@ -20,7 +20,8 @@ class SpriteRenderer final : public Drawable {
   /// Shares one shape between many sprites (templates copied hundreds of times).
   void setShape(std::shared_ptr<const Shape> shape) {
     shape_ = std::move(shape);
-    boundsOf_ = nullptr;
+    localBoundsKnown_ = false;
+    worldBoundsKnown_ = false;
   }
 
   /// Multiplies every part's colour.
@@ -32,8 +33,14 @@ class SpriteRenderer final : public Drawable {
   /// Mirrors the shape about its object's local y axis (flipX) or x axis (flipY).
   bool flipX() const { return flipX_; }
   bool flipY() const { return flipY_; }
-  void setFlipX(bool flip) { flipX_ = flip; }
-  void setFlipY(bool flip) { flipY_ = flip; }
+  void setFlipX(bool flip) {
+    if (flip != flipX_) worldBoundsKnown_ = false;
+    flipX_ = flip;
+  }
+  void setFlipY(bool flip) {
+    if (flip != flipY_) worldBoundsKnown_ = false;
+    flipY_ = flip;
+  }
 
   Rect worldBounds() const override;
   void draw(DrawContext& context) const override;
@@ -41,17 +48,22 @@ class SpriteRenderer final : public Drawable {
  private:
   Affine localToWorld() const;
 
-  std::shared_ptr<const Shape> shape_;
-  mutable const Shape* boundsOf_ = nullptr;  // the shape localBounds_ was measured from
-  mutable Rect localBounds_{};
-  // The world bounds as last worked out, for the pose stamp and mirror flips they were made with.
-  mutable Rect worldBounds_{};
+  Rect measureWorldBounds() const;
+
+  // The world bounds as last worked out, for the pose stamp they were made with; a new shape or
+  // flip forgets them. They lead the fields: a look at them is all that a still sprite costs.
   mutable std::uint64_t worldBoundsStamp_ = 0;
-  mutable bool worldBoundsFlipX_ = false;
-  mutable bool worldBoundsFlipY_ = false;
-  Color color_{1, 1, 1, 1};
+  mutable Rect worldBounds_{};
+  mutable bool worldBoundsKnown_ = false;
+  // A shared shape never changes, so whether it has parts, and its local bounds, are looked up
+  // once per shape, not per frame.
+  mutable bool localBoundsKnown_ = false;
+  mutable bool hasArea_ = false;
   bool flipX_ = false;
   bool flipY_ = false;
+  mutable Rect localBounds_{};
+  std::shared_ptr<const Shape> shape_;
+  Color color_{1, 1, 1, 1};
 };
 
 }  // namespace engine

@@ -109,6 +109,43 @@ TEST_F(VisibilityTest, BoundsFollowRotationScaleAndParents) {
   EXPECT_EQ(log.back(), "plank visible");
 }
 
+TEST_F(VisibilityTest, AFlipANewShapeOrANewParentMovesTheBoundsOfAStillSprite) {
+  GameObject& holder = object("holder");
+  holder.transform().setPosition({-4, 0});
+  GameObject& s = object("s");
+  s.transform().setPosition({8, 0});
+  auto& sprite = s.addComponent<SpriteRenderer>(Shape::rect(1, 1).translate({1.5f, 0}));  // 9 .. 10: out
+  s.addComponent<VisibilityLog>(log);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{}));
+
+  sprite.setFlipX(true);  // 6 .. 7
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"s visible"}));
+  sprite.setShape(Shape::rect(1, 1).translate({-2, 0}));  // mirrored: 9.5 .. 10.5
+  frames(1);
+  EXPECT_EQ(log.back(), "s invisible");
+  s.setParent(&holder, false);  // 5.5 .. 6.5
+  frames(1);
+  EXPECT_EQ(log.back(), "s visible");
+}
+
+TEST_F(VisibilityTest, DrawablesGoneBeforeATidyLeaveTheOthersReporting) {
+  GameObject& a = sprite("a", {0, 0});
+  sprite("b", {1, 0});
+  GameObject& c = sprite("c", {2, 0});
+  GameObject& d = sprite("d", {3, 0});
+  frames(1);
+  engine.destroy(a);
+  frames(130);  // the renderer tidies its list of drawables every two seconds or so
+  engine.destroy(c);
+  frames(1);
+  log.clear();
+  d.transform().setPosition({40, 0});
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"d invisible"}));
+}
+
 TEST_F(VisibilityTest, WithoutACameraNothingChanges) {
   sprite("a", {0, 0});
   frames(1);

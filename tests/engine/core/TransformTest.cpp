@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+class TransformTest : public testing_support::EngineTest {
+ protected:
+  /// What a cache of a pose looks at.
+  struct Seen {
+    unsigned version;
+    std::uint64_t stamp;
+  };
+  static Seen seen(const Transform& t) { return {t.version(), t.poseStamp()}; }
+  static void expectChanged(const Seen& before, const Transform& t) {
+    EXPECT_NE(before.version, t.version());
+    EXPECT_GT(t.poseStamp(), before.stamp);
+  }
+  static void expectAt(const Transform& t, Vec2 at) {
+    EXPECT_NEAR(t.position().x, at.x, 1e-4f);
+    EXPECT_NEAR(t.position().y, at.y, 1e-4f);
+  }
+};
+
+TEST_F(TransformTest, AChangeAnywhereAboveReachesTheWorldPoseVersionAndStamp) {
+  GameObject& root = object("root");
+  GameObject& middle = object("middle", &root);
+  GameObject& leaf = object("leaf", &middle);  // made under a parent: follows it from the start
+  root.transform().setLocalPosition({10, 0});
+  middle.transform().setLocalRotation(90.0f);
+  leaf.transform().setLocalPosition({2, 0});
+  expectAt(leaf.transform(), {10, 2});
+  EXPECT_FLOAT_EQ(leaf.transform().rotation(), 90.0f);
+
+  Seen before = seen(leaf.transform());
+  root.transform().setLocalScale({3, 3});
+  expectChanged(before, leaf.transform());
+  expectAt(leaf.transform(), {10, 6});
+  EXPECT_FLOAT_EQ(leaf.transform().lossyScale().x, 3.0f);
+
+  const unsigned rootTree = root.transform().treeVersion();
+  leaf.transform().setLocalPosition({1, 0});
+  EXPECT_NE(root.transform().treeVersion(), rootTree) << "a change below reaches the top";
+}
+
+TEST_F(TransformTest, AReparentedObjectFollowsItsNewParentOnly) {
+  GameObject& oldParent = object("old");
+  GameObject& newParent = object("new");
+  oldParent.transform().setPosition({5, 0});
+  newParent.transform().setPosition({-5, 0});
+  newParent.transform().setFlip(true, false);
+  GameObject& child = object("child", &oldParent);
+  GameObject& grandchild = object("grandchild", &child);
+  child.transform().setLocalPosition({1, 0});
+
+  struct Move {
+    GameObject* to;
+    bool keepWorldPose;
+    Vec2 expected;  // the grandchild's world position just after
+  };
+  const Move moves[] = {
+      {&newParent, true, {6, 0}},    // keeps its place under the mirrored parent
+      {nullptr, true, {6, 0}},       // to the root
+      {&oldParent, false, {11, 0}},   // local x 6 kept, under the parent at 5
+      {&newParent, false, {-11, 0}},  // local x 6 kept, under the mirrored parent at -5
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.to ? m.to->name() : "root");
+    Seen before = seen(grandchild.transform());
+    child.setParent(m.to, m.keepWorldPose);
+    EXPECT_GT(grandchild.transform().poseStamp(), before.stamp);
+    expectAt(grandchild.transform(), m.expected);
+
+    // A former parent's move no longer reaches it; the new one's does.
+    GameObject& other = m.to == &oldParent ? newParent : oldParent;
+    before = seen(grandchild.transform());
+    other.transform().translate({100, 0});
+    EXPECT_EQ(grandchild.transform().poseStamp(), before.stamp);
+    EXPECT_EQ(grandchild.transform().version(), before.version);
+    expectAt(grandchild.transform(), m.expected);
+    other.transform().translate({-100, 0});
+    if (m.to) {
+      m.to->transform().translate({0, 1});
+      expectChanged(before, grandchild.transform());
+      expectAt(grandchild.transform(), m.expected + Vec2{0, 1});
+      m.to->transform().translate({0, -1});
+    }
+  }
+}
+
+}  // namespace
