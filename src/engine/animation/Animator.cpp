@@ -142,6 +142,26 @@ bool Animator::hasParameter(std::string_view name) const {
   return controller_ && controller_->parameterIndex(name) >= 0;
 }
 
+int Animator::parameterIndex(std::string_view name) const {
+  return controller_ ? controller_->parameterIndex(name) : -1;
+}
+
+bool Animator::indexHolds(int index, ParameterType type) const {
+  const bool holds = controller_ && index >= 0 && static_cast<std::size_t>(index) < values_.size() &&
+                     static_cast<std::size_t>(index) < controller_->parameters().size() &&
+                     controller_->parameters()[static_cast<std::size_t>(index)].type == type;
+  if (!holds) warnOnce(std::string("no ") + parameterTypeName(type) + " parameter at index " + std::to_string(index));
+  return holds;
+}
+
+void Animator::setFloat(int index, float value) {
+  if (indexHolds(index, ParameterType::Float)) write(values_[static_cast<std::size_t>(index)].f, value);
+}
+
+void Animator::setBool(int index, bool value) {
+  if (indexHolds(index, ParameterType::Bool)) write(values_[static_cast<std::size_t>(index)].b, value);
+}
+
 // State queries -----------------------------------------------------------------------------
 
 void Animator::play(std::string_view stateName, float normalizedTime) {

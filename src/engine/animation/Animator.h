@@ -59,6 +59,15 @@ class Animator : public Component {
   bool isTriggerSet(std::string_view name) const;
   bool hasParameter(std::string_view name) const;
 
+  // Parameters by index, for a value written every frame: look the name up once with
+  // parameterIndex, then write by index. An index belongs to the current controller and means
+  // nothing after setController. An index out of range or of another type changes nothing and
+  // writes a warning once.
+  /// The parameter's index in the current controller, or -1 (no controller, no such name).
+  int parameterIndex(std::string_view name) const;
+  void setFloat(int index, float value);
+  void setBool(int index, bool value);
+
   /// Playback speed of the whole animator (multiplies each state's speed). Default 1.
   float speed() const { return speed_; }
   void setSpeed(float speed) { speed_ = speed; }
@@ -100,6 +109,7 @@ class Animator : public Component {
   };
 
   int findParameter(std::string_view name, ParameterType type) const;
+  bool indexHolds(int index, ParameterType type) const;
   void warnOnce(const std::string& what) const;
   void resetParameters();
   void restart();
@@ -147,6 +157,43 @@ class Animator : public Component {
   std::vector<const AnimatorTransition*> candidates_;
   bool candidatesStale_ = true;
   mutable std::vector<std::string> warned_;
+};
+
+/// A parameter a behaviour writes often: its name is looked up once per controller, and the
+/// writes go by index. It follows a change of the animator's controller (holding the controller
+/// it resolved against, so no other can take its place unnoticed); a name the controller lacks
+/// goes by name, with the by-name warning.
+class AnimatorParameterRef {
+ public:
+  explicit AnimatorParameterRef(std::string name) : name_(std::move(name)) {}
+
+  void setFloat(Animator& animator, float value) {
+    if (int i = index(animator, ParameterType::Float); i >= 0)
+      animator.setFloat(i, value);
+    else
+      animator.setFloat(name_, value);
+  }
+  void setBool(Animator& animator, bool value) {
+    if (int i = index(animator, ParameterType::Bool); i >= 0)
+      animator.setBool(i, value);
+    else
+      animator.setBool(name_, value);
+  }
+
+ private:
+  /// The index when the controller has the parameter with this type, else -1.
+  int index(const Animator& animator, ParameterType type) {
+    if (animator.controller() != resolvedFor_) {
+      resolvedFor_ = animator.controller();
+      index_ = animator.parameterIndex(name_);
+      if (index_ >= 0 && resolvedFor_->parameters()[static_cast<std::size_t>(index_)].type != type) index_ = -1;
+    }
+    return index_;
+  }
+
+  std::string name_;
+  AnimatorControllerPtr resolvedFor_;
+  int index_ = -1;
 };
 
 }  // namespace engine

@@ -209,6 +209,8 @@ class GameUIController : public RunHud, public VideoOptionPrompt {
   void bankSceneMiles();
 
   engine::Ref<engine::Animator> healthAnimator;
+  /// Written every frame.
+  engine::AnimatorParameterRef healthParameter{"health"};
   power Power;
   float globalTime = 0.0f;
   engine::Ref<engine::Image> x2img;

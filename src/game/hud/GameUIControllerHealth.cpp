@@ -30,7 +30,7 @@ void GameUIController::setHealth() {
     }
   }
 
-  if (healthAnimator) healthAnimator->setFloat("health", h);
+  if (engine::Animator* bar = healthAnimator.get()) healthParameter.setFloat(*bar, h);
   if (helathbar) helathbar->setFillAmount(h / kMaxHealth);
   if (healthIndic) {
     a = healthIndic->color();

@@ -57,6 +57,7 @@ void GameUIController::onApplicationPause(bool paused) {
 
 void GameUIController::readBackKey() {
   // Escape is the phone's back key; P (or a controller's Start) pauses and resumes the same way.
+  if (!engine::Input::anyKeyDown()) return;
   if (!DesktopKeys::back() && !DesktopKeys::pause()) return;
   if (!gameObject().activeInHierarchy()) return;
   if (pauseScreen && pauseScreen->activeInHierarchy())

@@ -113,7 +113,7 @@ void charscript::standOn(int layer) {
   const bool onBase = layer == secondBaseLayer_;
   if (onBase) engine::Log::debug("2ndbase");
   scndbase = !onBase;
-  if (cameraAnimator) cameraAnimator->setBool("short", onBase);
+  if (cameraAnimator) shortParameter_.setBool(*cameraAnimator, onBase);
   auto setStep = [this](int source, int clip) {
     if (static_cast<std::size_t>(source) < step.size() && step[static_cast<std::size_t>(source)])
       step[static_cast<std::size_t>(source)]->setClip(stepAudio[static_cast<std::size_t>(clip)]);

@@ -140,6 +140,8 @@ class charscript : public engine::Behaviour {
   /// A hit has disarmed damage and the hurt hop has not yet lifted the feet off the ground:
   /// until the probe misses once, touching ground does not re-arm damage.
   bool awaitingLiftOff_ = false;
+  /// The camera animator's "short", written on every ground contact.
+  engine::AnimatorParameterRef shortParameter_{"short"};
   /// Zeroes the vertical speed and drops pending forces: what every jump starts with.
   void takeOff();
   static bool timeStandsStill();

@@ -8,21 +8,35 @@
 
 namespace worldstream {
 
-bool lineCovered(const engine::GameObject& from, const engine::GameObject* end, int layer) {
-  const engine::Vec2 start = from.transform().position();
+namespace {
+
+bool lineCoveredFrom(engine::Vec2 start, const engine::GameObject* end, int layer) {
   const engine::Vec2 stop = end ? end->transform().position() : start;
   return engine::Physics::current().linecast(start, stop, engine::LayerMask::of(layer)).has_value();
 }
 
+engine::GameObject& layAt(const engine::TemplatePtr& tmpl, const engine::GameObject& rider, float x, float height) {
+  return engine::instantiate(tmpl, {x, height}, rider.transform().rotation());
+}
+
+}  // namespace
+
+bool lineCovered(const engine::GameObject& from, const engine::GameObject* end, int layer) {
+  return lineCoveredFrom(from.transform().position(), end, layer);
+}
+
 engine::GameObject* lay(const engine::TemplatePtr& tmpl, const engine::GameObject& rider, float height) {
   if (!tmpl) return nullptr;
-  const engine::Vec2 at{rider.transform().position().x, height};
-  return &engine::instantiate(tmpl, at, rider.transform().rotation());
+  return &layAt(tmpl, rider, rider.transform().position().x, height);
 }
 
 bool feed(const engine::GameObject& rider, const engine::GameObject* end, const engine::TemplatePtr& tmpl, int layer) {
-  if (lineCovered(rider, end, layer)) return false;
-  return lay(tmpl, rider) != nullptr;
+  // The rider's place is read once: a line cast moves nothing.
+  const engine::Vec2 at = rider.transform().position();
+  if (lineCoveredFrom(at, end, layer)) return false;
+  if (!tmpl) return false;
+  layAt(tmpl, rider, at.x, 0.0f);
+  return true;
 }
 
 int roll() { return engine::Random::range(0, 100); }

@@ -394,6 +394,57 @@ TEST_F(AnimatorTest, UnknownParameterChangesNothingAndWarnsOnce) {
   EXPECT_EQ(capture.count("Animator on 'hud': no bool parameter 'health' in controller 'c'"), 1);
 }
 
+TEST_F(AnimatorTest, WritesByIndexMatchThoseByNameAndAWrongIndexChangesNothing) {
+  testing_support::LogCapture capture;
+  auto c = std::make_shared<AnimatorController>("c");
+  c->addBool("short").addFloat("health");
+  c->addState("s");
+  Animator& anim = animatorWith(c, "hud");
+  const int health = anim.parameterIndex("health");
+  ASSERT_EQ(health, 1);
+  EXPECT_EQ(anim.parameterIndex("nothing"), -1);
+  anim.setFloat(health, 42.0f);
+  anim.setBool(anim.parameterIndex("short"), true);
+  EXPECT_FLOAT_EQ(anim.getFloat("health"), 42.0f);
+  EXPECT_TRUE(anim.getBool("short"));
+
+  for (int wrong : {-1, 2, 99}) anim.setFloat(wrong, 7.0f);
+  anim.setBool(health, false);  // a float, not a bool
+  EXPECT_FLOAT_EQ(anim.getFloat("health"), 42.0f);
+  EXPECT_TRUE(anim.getBool("short"));
+  EXPECT_EQ(capture.count("Animator on 'hud': no bool parameter at index 1"), 1);
+}
+
+TEST_F(AnimatorTest, AParameterRefFollowsTheAnimatorToAnotherController) {
+  testing_support::LogCapture capture;
+  auto first = std::make_shared<AnimatorController>("first");
+  first->addFloat("health");
+  first->addState("s");
+  // The same name at another index, and a controller without it.
+  auto second = std::make_shared<AnimatorController>("second");
+  second->addFloat("speed").addFloat("health");
+  second->addState("s");
+  auto without = std::make_shared<AnimatorController>("without");
+  without->addFloat("speed");
+  without->addState("s");
+  Animator& anim = animatorWith(first, "hud");
+  AnimatorParameterRef health{"health"};
+
+  health.setFloat(anim, 10.0f);
+  EXPECT_FLOAT_EQ(anim.getFloat("health"), 10.0f);
+  anim.setController(second);
+  health.setFloat(anim, 20.0f);
+  EXPECT_FLOAT_EQ(anim.getFloat("health"), 20.0f);
+  EXPECT_FLOAT_EQ(anim.getFloat("speed"), 0.0f);
+  anim.setController(without);
+  health.setFloat(anim, 30.0f);
+  EXPECT_FLOAT_EQ(anim.getFloat("speed"), 0.0f);
+  EXPECT_EQ(capture.count("Animator on 'hud': no float parameter 'health' in controller 'without'"), 1);
+  anim.setController(first);
+  health.setFloat(anim, 40.0f);
+  EXPECT_FLOAT_EQ(anim.getFloat("health"), 40.0f);
+}
+
 TEST_F(AnimatorTest, AConditionThatStopsHoldingBeforeTheExitTimeKeepsTheState) {
   auto c = std::make_shared<AnimatorController>("c");
   c->addBool("stop").addFloat("speed", 0.0f);
