@@ -5,6 +5,14 @@
 namespace engine {
 namespace {
 
+// Whether a class overrides a callback is a fact of the class, the same in every engine: one
+// table for the process, by class number.
+std::vector<std::uint8_t>& unusedContactsByClass() {
+  static std::vector<std::uint8_t> table;
+  return table;
+}
+std::uint32_t contactFindingCount = 0;
+
 Routine callLater(std::function<void()> call, float delay, float period, bool repeat) {
   co_await WaitSeconds{delay};
   call();
@@ -39,6 +47,40 @@ void Behaviour::fixedUpdate() { engine().callbackUnused(*this, FrameCallback::Fi
 void Behaviour::update() { engine().callbackUnused(*this, FrameCallback::Update); }
 
 void Behaviour::onGui() { engine().callbackUnused(*this, FrameCallback::Gui); }
+
+void Behaviour::onTriggerEnter(Collider&) { contactCallbackUnused(ContactCallback::TriggerEnter); }
+
+void Behaviour::onTriggerStay(Collider&) { contactCallbackUnused(ContactCallback::TriggerStay); }
+
+void Behaviour::onTriggerExit(Collider&) { contactCallbackUnused(ContactCallback::TriggerExit); }
+
+void Behaviour::onCollisionEnter(const Collision&) { contactCallbackUnused(ContactCallback::CollisionEnter); }
+
+void Behaviour::onCollisionExit(const Collision&) { contactCallbackUnused(ContactCallback::CollisionExit); }
+
+void Behaviour::contactCallbackUnused(ContactCallback callback) {
+  const auto bit = static_cast<std::uint8_t>(callback);
+  if (unusedContacts_ & bit) return;
+  unusedContacts_ |= bit;
+  const std::uint32_t type = typeId();
+  if (type == 0) {
+    ++contactFindingCount;
+    return;
+  }
+  auto& table = unusedContactsByClass();
+  if (table.size() <= type) table.resize(type + 1, 0);
+  if (table[type] & bit) return;
+  table[type] |= bit;
+  ++contactFindingCount;
+}
+
+std::uint8_t BehaviourCallbacks::unusedContacts(const Behaviour& b) {
+  const auto& table = unusedContactsByClass();
+  const std::uint32_t type = b.typeId();
+  return b.unusedContacts_ | (type < table.size() ? table[type] : std::uint8_t{0});
+}
+
+std::uint32_t BehaviourCallbacks::contactFindings() { return contactFindingCount; }
 
 RoutineId Behaviour::startRoutine(Routine routine) { return engine().startRoutine(*this, std::move(routine)); }
 
