@@ -6,9 +6,13 @@
 
 namespace engine {
 
+bool BehaviourList::holds(const GameObject& object) const {
+  return settled_ && object.componentVersion() == componentVersion_;
+}
+
 const std::vector<Behaviour*>& BehaviourList::of(const GameObject& object) {
+  if (holds(object)) return behaviours_;
   const unsigned version = object.componentVersion();
-  if (settled_ && version == componentVersion_) return behaviours_;
   behaviours_.clear();
   bool allAwake = true;
   for (const auto& c : object.components()) {

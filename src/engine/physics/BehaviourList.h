@@ -17,6 +17,9 @@ enum class ContactCallback : std::uint8_t;
 class BehaviourList {
  public:
   const std::vector<Behaviour*>& of(const GameObject& object);
+  /// Whether the list as last worked out still holds for the object (every behaviour was awake,
+  /// and no component has come or gone since).
+  bool holds(const GameObject& object) const;
   /// The list as last worked out.
   const std::vector<Behaviour*>& listed() const { return behaviours_; }
   /// Whether a behaviour of the list as last worked out may listen to the callback.

@@ -380,7 +380,13 @@ void ContactTracker::deliverToObject(GameObject& object, BehaviourList& receiver
 BehaviourList& ContactTracker::listedBehaviours(const GameObject& object, BehaviourList& receivers) {
   if (receivers.listedIn == update_) return *listed_[receivers.listedSlot].list;
   std::size_t slot = 0;
-  while (slot < listed_.size() && listed_[slot].object != &object) ++slot;
+  // A list that has held since before this update is what any list of the object taken during
+  // it holds as well: it needs no search for one.
+  if (receivers.holds(object)) {
+    slot = listed_.size();
+  } else {
+    while (slot < listed_.size() && listed_[slot].object != &object) ++slot;
+  }
   if (slot == listed_.size()) {
     receivers.of(object);
     listed_.push_back({&object, &receivers});
