@@ -5,14 +5,6 @@
 namespace engine {
 namespace {
 
-// Whether a class overrides a callback is a fact of the class, the same in every engine: one
-// table for the process, by class number.
-std::vector<std::uint8_t>& unusedContactsByClass() {
-  static std::vector<std::uint8_t> table;
-  return table;
-}
-std::uint32_t contactFindingCount = 0;
-
 Routine callLater(std::function<void()> call, float delay, float period, bool repeat) {
   co_await WaitSeconds{delay};
   call();
@@ -63,24 +55,14 @@ void Behaviour::contactCallbackUnused(ContactCallback callback) {
   if (unusedContacts_ & bit) return;
   unusedContacts_ |= bit;
   const std::uint32_t type = typeId();
-  if (type == 0) {
-    ++contactFindingCount;
-    return;
+  if (type != 0) {
+    auto& table = BehaviourCallbacks::unusedContactsByClass_;
+    if (table.size() <= type) table.resize(type + 1, 0);
+    if (table[type] & bit) return;
+    table[type] |= bit;
   }
-  auto& table = unusedContactsByClass();
-  if (table.size() <= type) table.resize(type + 1, 0);
-  if (table[type] & bit) return;
-  table[type] |= bit;
-  ++contactFindingCount;
+  ++BehaviourCallbacks::contactFindings_;
 }
-
-std::uint8_t BehaviourCallbacks::unusedContacts(const Behaviour& b) {
-  const auto& table = unusedContactsByClass();
-  const std::uint32_t type = b.typeId();
-  return b.unusedContacts_ | (type < table.size() ? table[type] : std::uint8_t{0});
-}
-
-std::uint32_t BehaviourCallbacks::contactFindings() { return contactFindingCount; }
 
 RoutineId Behaviour::startRoutine(Routine routine) { return engine().startRoutine(*this, std::move(routine)); }
 

@@ -109,10 +109,20 @@ class BehaviourCallbacks {
   static bool listens(const Behaviour& b, ContactCallback callback) {
     return !(unusedContacts(b) & static_cast<std::uint8_t>(callback));
   }
-  static std::uint8_t unusedContacts(const Behaviour& b);
+  static std::uint8_t unusedContacts(const Behaviour& b) {
+    const std::uint32_t type = b.typeId();
+    return b.unusedContacts_ | (type < unusedContactsByClass_.size() ? unusedContactsByClass_[type] : std::uint8_t{0});
+  }
   /// Moves whenever a class is first found to leave a contact callback alone: lets a cache of
   /// who listens tell when it may say too much.
-  static std::uint32_t contactFindings();
+  static std::uint32_t contactFindings() { return contactFindings_; }
+
+ private:
+  friend class Behaviour;
+  // Whether a class overrides a callback is a fact of the class, the same in every engine: one
+  // table for the process, by class number.
+  static inline std::vector<std::uint8_t> unusedContactsByClass_;
+  static inline std::uint32_t contactFindings_ = 0;
 };
 
 }  // namespace engine

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-bool BehaviourList::holds(const GameObject& object) const {
-  return settled_ && object.componentVersion() == componentVersion_;
-}
-
 const std::vector<Behaviour*>& BehaviourList::of(const GameObject& object) {
   if (holds(object)) return behaviours_;
   const unsigned version = object.componentVersion();

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 class Behaviour;
-class GameObject;
 enum class ContactCallback : std::uint8_t;
 
 class BehaviourList {
@@ -19,7 +20,7 @@ class BehaviourList {
   const std::vector<Behaviour*>& of(const GameObject& object);
   /// Whether the list as last worked out still holds for the object (every behaviour was awake,
   /// and no component has come or gone since).
-  bool holds(const GameObject& object) const;
+  bool holds(const GameObject& object) const { return settled_ && object.componentVersion() == componentVersion_; }
   /// The list as last worked out.
   const std::vector<Behaviour*>& listed() const { return behaviours_; }
   /// Whether a behaviour of the list as last worked out may listen to the callback.

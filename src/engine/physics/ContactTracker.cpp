@@ -358,6 +358,8 @@ template <class F>
 void ContactTracker::deliverToObject(GameObject& object, BehaviourList& receivers, ContactCallback callback,
                                      F& call) {
   auto receives = [&] { return !aborted_ && hears(object); };
+  // Listed already this update, and nobody there listens: nothing to ask.
+  if (updating_ && receivers.listedIn == update_ && !listed_[receivers.listedSlot].list->anyListens(callback)) return;
   if (!receives()) return;
   std::vector<Behaviour*> now;
   const std::vector<Behaviour*>* list = &now;
