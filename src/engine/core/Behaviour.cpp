@@ -40,6 +40,30 @@ void Behaviour::update() { engine().callbackUnused(*this, FrameCallback::Update)
 
 void Behaviour::onGui() { engine().callbackUnused(*this, FrameCallback::Gui); }
 
+void Behaviour::onTriggerEnter(Collider&) { contactCallbackUnused(ContactCallback::TriggerEnter); }
+
+void Behaviour::onTriggerStay(Collider&) { contactCallbackUnused(ContactCallback::TriggerStay); }
+
+void Behaviour::onTriggerExit(Collider&) { contactCallbackUnused(ContactCallback::TriggerExit); }
+
+void Behaviour::onCollisionEnter(const Collision&) { contactCallbackUnused(ContactCallback::CollisionEnter); }
+
+void Behaviour::onCollisionExit(const Collision&) { contactCallbackUnused(ContactCallback::CollisionExit); }
+
+void Behaviour::contactCallbackUnused(ContactCallback callback) {
+  const auto bit = static_cast<std::uint8_t>(callback);
+  if (unusedContacts_ & bit) return;
+  unusedContacts_ |= bit;
+  const std::uint32_t type = typeId();
+  if (type != 0) {
+    auto& table = BehaviourCallbacks::unusedContactsByClass_;
+    if (table.size() <= type) table.resize(type + 1, 0);
+    if (table[type] & bit) return;
+    table[type] |= bit;
+  }
+  ++BehaviourCallbacks::contactFindings_;
+}
+
 RoutineId Behaviour::startRoutine(Routine routine) { return engine().startRoutine(*this, std::move(routine)); }
 
 void Behaviour::stopRoutine(RoutineId id) { engine().stopRoutine(*this, id); }

@@ -14,6 +14,15 @@ namespace engine {
 class Collider;
 struct Collision;
 
+/// The contact callbacks, as bits of what a behaviour's class leaves alone.
+enum class ContactCallback : std::uint8_t {
+  TriggerEnter = 1 << 0,
+  TriggerStay = 1 << 1,
+  TriggerExit = 1 << 2,
+  CollisionEnter = 1 << 3,
+  CollisionExit = 1 << 4,
+};
+
 class Behaviour : public Component {
  public:
   ~Behaviour() override;
@@ -45,11 +54,12 @@ class Behaviour : public Component {
   virtual void fixedUpdate();
   virtual void update();
 
-  virtual void onTriggerEnter(Collider& /*other*/) {}
-  virtual void onTriggerStay(Collider& /*other*/) {}
-  virtual void onTriggerExit(Collider& /*other*/) {}
-  virtual void onCollisionEnter(const Collision& /*collision*/) {}
-  virtual void onCollisionExit(const Collision& /*collision*/) {}
+  // The contact callbacks' own bodies, likewise, only mark the callback unused for this class.
+  virtual void onTriggerEnter(Collider& other);
+  virtual void onTriggerStay(Collider& other);
+  virtual void onTriggerExit(Collider& other);
+  virtual void onCollisionEnter(const Collision& collision);
+  virtual void onCollisionExit(const Collision& collision);
 
   virtual void onBecameVisible() {}
   virtual void onBecameInvisible() {}
@@ -65,6 +75,8 @@ class Behaviour : public Component {
   void liveChanged(bool live) final;
 
  private:
+  void contactCallbackUnused(ContactCallback callback);
+
   friend class Engine;
   friend class BehaviourCallbacks;
 
@@ -77,6 +89,8 @@ class Behaviour : public Component {
   std::uint8_t listedIn_ = 0;
   /// Bits of the frame callbacks this behaviour's class does not override.
   std::uint8_t unusedCallbacks_ = 0;
+  /// Bits of the contact callbacks this behaviour's class is known not to override.
+  std::uint8_t unusedContacts_ = 0;
 };
 
 /// Lets engine services deliver callbacks to behaviours without being their friends one by one.
@@ -90,6 +104,25 @@ class BehaviourCallbacks {
   static void becameVisible(Behaviour& b) { b.onBecameVisible(); }
   static void becameInvisible(Behaviour& b) { b.onBecameInvisible(); }
   static void gui(Behaviour& b) { b.onGui(); }
+  /// Whether the behaviour's class may override the callback: false once a call has reached
+  /// the empty base body (of this behaviour or of another of its class).
+  static bool listens(const Behaviour& b, ContactCallback callback) {
+    return !(unusedContacts(b) & static_cast<std::uint8_t>(callback));
+  }
+  static std::uint8_t unusedContacts(const Behaviour& b) {
+    const std::uint32_t type = b.typeId();
+    return b.unusedContacts_ | (type < unusedContactsByClass_.size() ? unusedContactsByClass_[type] : std::uint8_t{0});
+  }
+  /// Moves whenever a class is first found to leave a contact callback alone: lets a cache of
+  /// who listens tell when it may say too much.
+  static std::uint32_t contactFindings() { return contactFindings_; }
+
+ private:
+  friend class Behaviour;
+  // Whether a class overrides a callback is a fact of the class, the same in every engine: one
+  // table for the process, by class number.
+  static inline std::vector<std::uint8_t> unusedContactsByClass_;
+  static inline std::uint32_t contactFindings_ = 0;
 };
 
 }  // namespace engine

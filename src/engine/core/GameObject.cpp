@@ -59,6 +59,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   c.transform_ = &transform_;
   components_.push_back(std::move(component));
   componentTypes_.push_back(c.typeId_);
+  ++componentVersion_;
   transform_.treeChanged();
   if (auto* b = componentCast<Behaviour>(&c)) engine().registerBehaviour(*b);
   if (scene_->isLive() && !engine().building() && activeInHierarchy_) c.runAwake();
@@ -150,6 +151,7 @@ void GameObject::purgeRemovedComponents() {
   components_.resize(kept);
   componentTypes_.resize(kept);
   removed.clear();
+  ++componentVersion_;
   transform_.treeChanged();
 }
 

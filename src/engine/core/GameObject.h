@@ -101,6 +101,9 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Moves whenever a component joins this object or leaves its list (unlike its transform's
+  /// treeVersion, a move of the object leaves it alone).
+  unsigned componentVersion() const { return componentVersion_; }
 
   /// Destroy was called on this object or an ancestor; it goes at the end of the frame.
   bool isMarkedForDestroy() const;
@@ -146,6 +149,7 @@ class GameObject final : public Object {
   // The class number of each component, side by side with them: a look-up passes over the
   // components of other classes without reading them.
   std::vector<std::uint32_t> componentTypes_;
+  unsigned componentVersion_ = 0;
   Transform transform_;
 };
 

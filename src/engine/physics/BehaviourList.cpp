@@ -7,12 +7,11 @@
 namespace engine {
 
 const std::vector<Behaviour*>& BehaviourList::of(const GameObject& object) {
-  const unsigned treeVersion = object.transform().treeVersion();
-  const auto& components = object.components();
-  if (settled_ && treeVersion == treeVersion_ && components.size() == componentCount_) return behaviours_;
+  if (holds(object)) return behaviours_;
+  const unsigned version = object.componentVersion();
   behaviours_.clear();
   bool allAwake = true;
-  for (const auto& c : components) {
+  for (const auto& c : object.components()) {
     auto* b = componentCast<Behaviour>(c.get());
     if (!b) continue;
     if (b->isAwake()) {
@@ -22,9 +21,21 @@ const std::vector<Behaviour*>& BehaviourList::of(const GameObject& object) {
     }
   }
   settled_ = allAwake;
-  treeVersion_ = treeVersion;
-  componentCount_ = components.size();
+  componentVersion_ = version;
+  listeningKnown_ = false;
   return behaviours_;
+}
+
+bool BehaviourList::anyListens(ContactCallback callback) {
+  const std::uint32_t findings = BehaviourCallbacks::contactFindings();
+  if (!listeningKnown_ || findings != findings_) {
+    std::uint8_t unusedByAll = 0xff;
+    for (const Behaviour* b : behaviours_) unusedByAll &= BehaviourCallbacks::unusedContacts(*b);
+    listening_ = static_cast<std::uint8_t>(~unusedByAll);
+    findings_ = findings;
+    listeningKnown_ = true;
+  }
+  return listening_ & static_cast<std::uint8_t>(callback);
 }
 
 }  // namespace engine

@@ -287,15 +287,24 @@ void ContactTracker::report(Phase phase, const Pair& pair, bool sideA, Rigidbody
   Collider& self = sideA ? *pair.a : *pair.b;
   Collider& other = sideA ? *pair.b : *pair.a;
   if (pair.trigger) {
-    forEachReceiver(self, ownBody, [&](Behaviour& b) {
-      switch (phase) {
-        case Phase::Enter: BehaviourCallbacks::triggerEnter(b, other); break;
-        case Phase::Stay: BehaviourCallbacks::triggerStay(b, other); break;
-        case Phase::Exit: BehaviourCallbacks::triggerExit(b, other); break;
-      }
-    });
+    switch (phase) {
+      case Phase::Enter:
+        forEachReceiver(self, ownBody, ContactCallback::TriggerEnter,
+                        [&](Behaviour& b) { BehaviourCallbacks::triggerEnter(b, other); });
+        break;
+      case Phase::Stay:
+        forEachReceiver(self, ownBody, ContactCallback::TriggerStay,
+                        [&](Behaviour& b) { BehaviourCallbacks::triggerStay(b, other); });
+        break;
+      case Phase::Exit:
+        forEachReceiver(self, ownBody, ContactCallback::TriggerExit,
+                        [&](Behaviour& b) { BehaviourCallbacks::triggerExit(b, other); });
+        break;
+    }
     return;
   }
+  const ContactCallback callback = phase == Phase::Exit ? ContactCallback::CollisionExit : ContactCallback::CollisionEnter;
+  if (!mayListen(self, ownBody, callback)) return;  // spares working out the collision
   Collision collision;
   collision.collider = &other;
   collision.rigidbody = other.attachedRigidbody();
@@ -304,7 +313,7 @@ void ContactTracker::report(Phase phase, const Pair& pair, bool sideA, Rigidbody
   collision.point = pair.point;
   collision.normal = sideA ? -pair.normal : pair.normal;
   collision.relativeVelocity = sideA ? pair.relative : -pair.relative;
-  forEachReceiver(self, ownBody, [&](Behaviour& b) {
+  forEachReceiver(self, ownBody, callback, [&](Behaviour& b) {
     if (phase == Phase::Exit) {
       BehaviourCallbacks::collisionExit(b, collision);
     } else {
@@ -313,42 +322,80 @@ void ContactTracker::report(Phase phase, const Pair& pair, bool sideA, Rigidbody
   });
 }
 
+// Whether anyone on the collider's object or its body's may hear the callback. During an update
+// it lists the objects just as forEachReceiver would (the body's only when no one on the
+// collider's own object listens, that is when forEachReceiver would make no call before it);
+// outside one it says yes.
+bool ContactTracker::mayListen(Collider& self, Rigidbody* ownBody, ContactCallback callback) {
+  if (!updating_) return true;
+  auto listens = [&](GameObject& object, BehaviourList& receivers) {
+    return hears(object) && listedBehaviours(object, receivers).anyListens(callback);
+  };
+  GameObject& object = self.gameObject();
+  if (listens(object, self.receivers_)) return true;
+  GameObject* bodyObject = ownBody ? &ownBody->gameObject() : nullptr;
+  return bodyObject && bodyObject != &object && listens(*bodyObject, ownBody->receivers_);
+}
+
+bool ContactTracker::hears(const GameObject& object) {
+  return object.activeInHierarchy() && !object.isMarkedForDestroy();
+}
+
 template <class F>
-void ContactTracker::forEachReceiver(Collider& self, Rigidbody* ownBody, F&& call) {
+void ContactTracker::forEachReceiver(Collider& self, Rigidbody* ownBody, ContactCallback callback, F&& call) {
   GameObject& object = self.gameObject();
   GameObject* bodyObject = ownBody ? &ownBody->gameObject() : nullptr;
-  deliverToObject(object, self.receivers_, call);
-  if (bodyObject && bodyObject != &object && !aborted_) deliverToObject(*bodyObject, ownBody->receivers_, call);
+  deliverToObject(object, self.receivers_, callback, call);
+  if (bodyObject && bodyObject != &object && !aborted_)
+    deliverToObject(*bodyObject, ownBody->receivers_, callback, call);
 }
 
 // Behaviours hear while disabled (so that a contact can switch one on), but an inactive object
 // or one on its way out hears nothing. Each call is checked afresh: the one before may have
-// deactivated or destroyed the object.
+// deactivated or destroyed the object. A behaviour whose class leaves the callback alone is
+// passed over, and an object where no one listens is not walked.
 template <class F>
-void ContactTracker::deliverToObject(GameObject& object, BehaviourList& receivers, F& call) {
-  auto receives = [&] { return !aborted_ && object.activeInHierarchy() && !object.isMarkedForDestroy(); };
+void ContactTracker::deliverToObject(GameObject& object, BehaviourList& receivers, ContactCallback callback,
+                                     F& call) {
+  auto receives = [&] { return !aborted_ && hears(object); };
+  // Listed already this update, and nobody there listens: nothing to ask.
+  if (updating_ && receivers.listedIn == update_ && !listed_[receivers.listedSlot].list->anyListens(callback)) return;
   if (!receives()) return;
   std::vector<Behaviour*> now;
   const std::vector<Behaviour*>* list = &now;
   if (updating_) {
-    list = &listedBehaviours(object, receivers);
+    BehaviourList& listed = listedBehaviours(object, receivers);
+    if (!listed.anyListens(callback)) return;
+    list = &listed.listed();
   } else {
     collectBehaviours(object, now);  // an exit outside the step: the list as it stands
   }
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    if (i > 0 && !receives()) return;  // the first was asked just now
-    call(*(*list)[i]);
+  bool asked = true;  // whether receives() has been asked since the last call
+  for (Behaviour* b : *list) {
+    if (!BehaviourCallbacks::listens(*b, callback)) continue;
+    if (!asked && !receives()) return;
+    call(*b);
+    asked = false;
   }
 }
 
-const std::vector<Behaviour*>& ContactTracker::listedBehaviours(const GameObject& object, BehaviourList& receivers) {
-  if (receivers.listedIn == update_) return *listed_[receivers.listedSlot].behaviours;
+BehaviourList& ContactTracker::listedBehaviours(const GameObject& object, BehaviourList& receivers) {
+  if (receivers.listedIn == update_) return *listed_[receivers.listedSlot].list;
   std::size_t slot = 0;
-  while (slot < listed_.size() && listed_[slot].object != &object) ++slot;
-  if (slot == listed_.size()) listed_.push_back({&object, &receivers.of(object)});
+  // A list that has held since before this update is what any list of the object taken during
+  // it holds as well: it needs no search for one.
+  if (receivers.holds(object)) {
+    slot = listed_.size();
+  } else {
+    while (slot < listed_.size() && listed_[slot].object != &object) ++slot;
+  }
+  if (slot == listed_.size()) {
+    receivers.of(object);
+    listed_.push_back({&object, &receivers});
+  }
   receivers.listedIn = update_;
   receivers.listedSlot = slot;
-  return *listed_[slot].behaviours;
+  return *listed_[slot].list;
 }
 
 void ContactTracker::collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {

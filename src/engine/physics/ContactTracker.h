@@ -90,10 +90,12 @@ class ContactTracker final : public b2ContactListener {
   void deliverStay(const Due& due);
   void deliverExit(const Pair& pair, const Collider* removed = nullptr, Rigidbody* formerBody = nullptr);
   void report(Phase phase, const Pair& pair, bool sideA, Rigidbody* ownBody);
+  static bool hears(const GameObject& object);
+  bool mayListen(Collider& self, Rigidbody* ownBody, ContactCallback callback);
   template <class F>
-  void forEachReceiver(Collider& self, Rigidbody* ownBody, F&& call);
+  void forEachReceiver(Collider& self, Rigidbody* ownBody, ContactCallback callback, F&& call);
   template <class F>
-  void deliverToObject(GameObject& object, BehaviourList& receivers, F& call);
+  void deliverToObject(GameObject& object, BehaviourList& receivers, ContactCallback callback, F& call);
   static void collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out);
 
   Physics& physics_;
@@ -122,9 +124,9 @@ class ContactTracker final : public b2ContactListener {
   // kept list is worked out again only for an object not yet listed, so the lists hold.
   struct Listed {
     const GameObject* object;
-    const std::vector<Behaviour*>* behaviours;
+    BehaviourList* list;
   };
-  const std::vector<Behaviour*>& listedBehaviours(const GameObject& object, BehaviourList& receivers);
+  BehaviourList& listedBehaviours(const GameObject& object, BehaviourList& receivers);
   std::vector<Listed> listed_;
   std::uint64_t update_ = 0;  // counts updates, so that a kept list knows whether it is listed
   bool updating_ = false;

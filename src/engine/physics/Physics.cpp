@@ -535,8 +535,9 @@ void Physics::beforeStep() {
     b2Body* body = rb->body_;
     rb->previousPosition_ = toVec(body->GetPosition());
     rb->previousAngle_ = body->GetAngle();
-    // A kinematic body moves by its own speed: what its triggers overlap is found again.
-    if (body->GetType() == b2_kinematicBody)
+    // A kinematic body moves by its own speed: what its triggers overlap is found again. One
+    // standing still keeps what it overlaps (a move by its transform is reported on its own).
+    if (body->GetType() == b2_kinematicBody && (body->GetLinearVelocity() != b2Vec2_zero || body->GetAngularVelocity() != 0.0f))
       for (Collider* c : rb->colliders_) contacts_->staticChanged(*c);
     if (body->GetType() == b2_dynamicBody) {
       bool freezeX = has(rb->constraints_, RigidbodyConstraints::FreezePositionX);

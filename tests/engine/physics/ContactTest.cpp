@@ -208,6 +208,7 @@ struct LateListener {
   const char* name;
   const char* hearer;  // the object that gets the listener
   const char* heard;   // what it hears each step
+  bool runnerMoves = false;  // its pose changes every step, its components do not
   friend void PrintTo(const LateListener& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -221,27 +222,37 @@ TEST_P(ReceiversChange, FromTheNextStepOn) {
   ball("feet", {0, 0}, 0.25f, 0, &runner);
   GameObject& hearer = *engine.find(GetParam().hearer);
   ContactLog& first = listen(hearer);
-  steps(2);
+  auto step = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      if (GetParam().runnerMoves) runner.transform().translate({0.01f, 0});
+      steps(1);
+    }
+  };
+  step(2);
   ASSERT_EQ(count(GetParam().heard), 1);
-  ASSERT_EQ(rb.position(), (Vec2{0, 0}));
+  if (!GetParam().runnerMoves) {
+    ASSERT_EQ(rb.position(), (Vec2{0, 0}));
+  }
 
   const std::string late = "late" + std::string(GetParam().heard).substr(std::string(GetParam().hearer).size());
   hearer.addComponent<ContactLog>(log, "late");
-  steps(1);
+  step(1);
   EXPECT_EQ(count(GetParam().heard), 2);
   EXPECT_EQ(count(late), 1) << "an added behaviour hears at the next step";
 
   engine.destroy(first);
-  steps(1);
+  step(1);
   log.clear();
-  steps(2);
+  step(2);
   EXPECT_EQ(count(GetParam().heard), 0) << "a removed behaviour hears no more";
   EXPECT_EQ(count(late), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, ReceiversChange,
                          ::testing::Values(LateListener{"OwnCollider", "zone", "zone:stay:feet"},
-                                           LateListener{"BodyOfAChild", "runner", "runner:stay:zone"}),
+                                           LateListener{"BodyOfAChild", "runner", "runner:stay:zone"},
+                                           LateListener{"MovingBodyOfAChild", "runner", "runner:stay:zone", true},
+                                           LateListener{"MovingOwnCollider", "feet", "feet:stay:zone", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Within one step an object's reports all go to the behaviours it had at its first report.
@@ -262,6 +273,96 @@ TEST_F(Contacts, ABehaviourAddedDuringAStepHearsFromTheNext) {
   EXPECT_EQ(countPrefix("late:"), 0) << "added after the zone's first report of the step";
   steps(1);
   EXPECT_EQ(countPrefix("late:stay:"), 2);
+}
+
+// An object none of whose behaviours listens to stays is passed over, yet it keeps the
+// behaviours it had at its first report of the step, like any other.
+class Quiet : public Behaviour {};
+
+TEST_F(Contacts, AnObjectNobodyListensOnStillKeepsItsBehavioursForTheStep) {
+  GameObject& zone = box("zone", {0, 0}, {4, 4});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  zone.addComponent<Quiet>();
+  for (const char* name : {"a", "b"}) body(ball(name, {0, 0}, 0.25f)).setGravityScale(0);
+  steps(2);
+  ContactLog& a = listen(*engine.find("a"));
+  bool added = false;
+  a.hook = [&](const std::string& event, Collider&) {
+    if (event != "stay" || added) return;
+    added = true;
+    zone.addComponent<ContactLog>(log, "late");
+  };
+  steps(1);
+  ASSERT_TRUE(added) << "the zone's pair with a is reported before its pair with b";
+  EXPECT_EQ(countPrefix("late:"), 0) << "added after the zone's first report of the step";
+  steps(1);
+  EXPECT_EQ(countPrefix("late:stay:"), 2);
+}
+
+// Whether a class listens is learnt per class: one that leaves a callback alone must not silence
+// a subclass that overrides it, nor the callbacks it does override; listeners hear in order.
+class EnterOnly : public Behaviour {
+ public:
+  EnterOnly(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+ protected:
+  void onTriggerEnter(Collider& other) override { log_.push_back(name_ + ":enter:" + other.gameObject().name()); }
+  void note(const std::string& event, Collider& other) { log_.push_back(name_ + ":" + event + ":" + other.gameObject().name()); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+class EnterAndStay : public EnterOnly {
+ public:
+  using EnterOnly::EnterOnly;
+
+ protected:
+  void onTriggerStay(Collider& other) override { note("stay", other); }
+};
+
+TEST_F(Contacts, EachClassHearsTheCallbacksItOverrides) {
+  GameObject& zone = box("zone", {0, 0}, {2, 2});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  zone.addComponent<EnterOnly>(log, "first");
+  zone.addComponent<Quiet>();
+  zone.addComponent<EnterAndStay>(log, "second");
+  zone.addComponent<EnterOnly>(log, "third");
+  GameObject& b = ball("ball", {-2, 0}, 0.25f);
+  Rigidbody& rb = body(b);
+  rb.setGravityScale(0);
+  rb.setVelocity({5, 0});
+  steps(3);
+  GameObject& late = box("late", {3, 0}, {1, 1});  // further along the ball's way
+  late.getComponent<BoxCollider>()->setTrigger(true);
+  late.addComponent<EnterOnly>(log, "fourth");  // a new one of a class known to ignore stays
+  steps(60);
+
+  EXPECT_EQ(without(log, "second:stay:ball"),
+            (std::vector<std::string>{"first:enter:ball", "second:enter:ball", "third:enter:ball", "fourth:enter:ball"}));
+  EXPECT_GE(count("second:stay:ball"), 18) << "a subclass that overrides stays hears every one";
+  auto firstStay = std::find(log.begin(), log.end(), "second:stay:ball");
+  EXPECT_GT(firstStay - log.begin(), 2) << "stays come after the enters of the step";
+}
+
+TEST_F(Contacts, AKinematicTriggerStandingStillKeepsItsOverlapsUntilItMoves) {
+  GameObject& sweeper = box("sweeper", {0, 0}, {1, 1});
+  sweeper.getComponent<BoxCollider>()->setTrigger(true);
+  Rigidbody& rb = body(sweeper, BodyType::Kinematic);
+  listen(sweeper);
+  GameObject& piece = box("piece", {0, 0}, {1, 1});
+  steps(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"sweeper:enter:piece", "sweeper:stay:piece", "sweeper:stay:piece",
+                                           "sweeper:stay:piece", "sweeper:stay:piece"}));
+  log.clear();
+  piece.transform().setPosition({5, 0});  // what moved tells by itself
+  steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"sweeper:exit:piece"}));
+  rb.setVelocity({25, 0});  // 0.5 a step: reaches the piece again
+  steps(10);
+  EXPECT_EQ(count("sweeper:enter:piece"), 1);
+  EXPECT_EQ(count("sweeper:exit:piece"), 1) << "moving by its own speed, it sweeps past";
 }
 
 TEST_F(Contacts, ObjectsMayBeCreatedAndDestroyedInsideCallbacks) {
