@@ -1,6 +1,7 @@
 #include "engine/render/Shape.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/render/Triangulate.h"
 
@@ -56,14 +57,28 @@ Shape Shape::roundedRect(float width, float height, float radius, Color color) {
 
 Shape Shape::circle(float radius, Color color, int segments) { return ellipse(radius, radius, color, segments); }
 
+namespace {
+/// The cosines and sines of a full turn cut into `segments` steps. Scenes draw thousands of
+/// ellipses from a few dozen step counts, so each table is worked out once.
+const std::vector<Vec2>& unitTurn(int segments) {
+  thread_local std::unordered_map<int, std::vector<Vec2>> tables;
+  std::vector<Vec2>& table = tables[segments];
+  if (table.empty()) {
+    table.reserve(static_cast<std::size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+      float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+      table.push_back({std::cos(a), std::sin(a)});
+    }
+  }
+  return table;
+}
+}  // namespace
+
 Shape Shape::ellipse(float radiusX, float radiusY, Color color, int segments) {
   int seg = segments >= 3 ? segments : std::max(12, segmentsFor(std::max(radiusX, radiusY)));
   std::vector<Vec2> outline;
   outline.reserve(static_cast<std::size_t>(seg));
-  for (int i = 0; i < seg; ++i) {
-    float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(seg);
-    outline.push_back({radiusX * std::cos(a), radiusY * std::sin(a)});
-  }
+  for (Vec2 turn : unitTurn(seg)) outline.push_back({radiusX * turn.x, radiusY * turn.y});
   return fromOutline(std::move(outline), color);
 }
 

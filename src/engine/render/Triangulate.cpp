@@ -125,7 +125,8 @@ std::vector<std::uint16_t> distinctRing(std::span<const Vec2> pts) {
 int directionChanges(std::span<const Vec2> pts, const std::vector<std::uint16_t>& ring, bool useX) {
   int changes = 0, last = 0, first = 0;
   for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
-    const Vec2 d = pts[ring[(i + 1) % n]] - pts[ring[i]];
+    const std::size_t next = i + 1 == n ? 0 : i + 1;
+    const Vec2 d = pts[ring[next]] - pts[ring[i]];
     const float v = useX ? d.x : d.y;
     const int sign = v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
     if (sign == 0) continue;
@@ -142,7 +143,8 @@ int directionChanges(std::span<const Vec2> pts, const std::vector<std::uint16_t>
 bool isConvex(std::span<const Vec2> pts, const std::vector<std::uint16_t>& ring, float& winding) {
   winding = 0.0f;
   for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
-    const float c = cross(pts[ring[(i + n - 1) % n]], pts[ring[i]], pts[ring[(i + 1) % n]]);
+    const std::size_t prev = i == 0 ? n - 1 : i - 1, next = i + 1 == n ? 0 : i + 1;
+    const float c = cross(pts[ring[prev]], pts[ring[i]], pts[ring[next]]);
     if (c == 0.0f) continue;
     if (winding != 0.0f && (c > 0.0f) != (winding > 0.0f)) return false;
     winding = c;
