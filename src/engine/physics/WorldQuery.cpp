@@ -38,87 +38,91 @@ bool nearer(const Hit& x, const Hit& y) {
   return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->registrationId() < y.collider->registrationId();
 }
 
-/// Gathers every fixture the ray crosses (Box2D reports them in tree order).
-class RayGather final : public b2RayCastCallback {
+/// A ray that passes over the fixtures off its layers and hands the others on as hits.
+class MaskedRay : public b2RayCastCallback {
  public:
-  explicit RayGather(LayerMask mask) : mask_(mask) {}
+  explicit MaskedRay(LayerMask mask) : mask_(mask) {}
 
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) final {
     Collider* c = colliderOf(fixture);
     if (!onMask(c, mask_)) return -1.0f;  // not there: go on as if it were not
-    hits.push_back({c, {point.x, point.y}, {normal.x, normal.y}, fraction});
-    return 1.0f;
+    return take({c, {point.x, point.y}, {normal.x, normal.y}, fraction});
   }
 
-  std::vector<Hit> hits;
+ protected:
+  /// What Box2D does next: 1 goes on with the whole ray, the hit's fraction cuts it there.
+  virtual float take(const Hit& hit) = 0;
 
  private:
   LayerMask mask_;
 };
 
-/// Keeps the nearest fixture the ray crosses; the ray is cut short at each one found.
-class RayNearest final : public b2RayCastCallback {
+/// Gathers every fixture the ray crosses (Box2D reports them in tree order).
+class RayGather final : public MaskedRay {
  public:
-  explicit RayNearest(LayerMask mask) : mask_(mask) {}
+  using MaskedRay::MaskedRay;
+  std::vector<Hit> hits;
 
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider* c = colliderOf(fixture);
-    if (!onMask(c, mask_)) return -1.0f;  // not there: go on as if it were not
-    const Hit hit{c, {point.x, point.y}, {normal.x, normal.y}, fraction};
-    if (!found || nearer(hit, nearest)) nearest = hit;
-    found = true;
-    return fraction;
+ private:
+  float take(const Hit& hit) override {
+    hits.push_back(hit);
+    return 1.0f;
   }
+};
 
+/// Keeps the nearest fixture the ray crosses; the ray is cut short at each one found.
+class RayNearest final : public MaskedRay {
+ public:
+  using MaskedRay::MaskedRay;
   bool found = false;
   Hit nearest{};
 
  private:
-  LayerMask mask_;
+  float take(const Hit& hit) override {
+    if (!found || nearer(hit, nearest)) nearest = hit;
+    found = true;
+    return hit.fraction;
+  }
 };
 
-/// The collider on `mask` with the lowest id that contains `point`, or null.
-Collider* lowestContaining(const b2World& world, Vec2 point, LayerMask mask) {
+/// Calls `visit` with every collider on `mask` whose shape holds `point`.
+template <class Visit>
+void forEachContaining(const b2World& world, Vec2 point, LayerMask mask, Visit visit) {
   struct Query final : b2QueryCallback {
     b2Vec2 p;
     LayerMask mask;
-    Collider* lowest = nullptr;
+    Visit* visit = nullptr;
     bool ReportFixture(b2Fixture* fixture) override {
       Collider* c = colliderOf(fixture);
-      if (onMask(c, mask) && (!lowest || c->registrationId() < lowest->registrationId()) && fixture->TestPoint(p)) lowest = c;
+      if (onMask(c, mask) && fixture->TestPoint(p)) (*visit)(c);
       return true;
     }
   } query;
   query.p = b2Vec2(point.x, point.y);
   query.mask = mask;
+  query.visit = &visit;
   b2AABB box;
   box.lowerBound = query.p - b2Vec2(kPointSlop, kPointSlop);
   box.upperBound = query.p + b2Vec2(kPointSlop, kPointSlop);
   world.QueryAABB(&query, box);
-  return query.lowest;
+}
+
+/// The collider on `mask` with the lowest id that contains `point`, or null.
+Collider* lowestContaining(const b2World& world, Vec2 point, LayerMask mask) {
+  Collider* lowest = nullptr;
+  forEachContaining(world, point, mask, [&](Collider* c) {
+    if (!lowest || c->registrationId() < lowest->registrationId()) lowest = c;
+  });
+  return lowest;
 }
 
 }  // namespace
 
 std::vector<Collider*> WorldQuery::containing(Vec2 point, LayerMask mask) const {
-  struct Query final : b2QueryCallback {
-    b2Vec2 p;
-    LayerMask mask;
-    std::vector<Collider*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-      Collider* c = colliderOf(fixture);
-      if (onMask(c, mask) && fixture->TestPoint(p)) found.push_back(c);
-      return true;
-    }
-  } query;
-  query.p = b2Vec2(point.x, point.y);
-  query.mask = mask;
-  b2AABB box;
-  box.lowerBound = query.p - b2Vec2(kPointSlop, kPointSlop);
-  box.upperBound = query.p + b2Vec2(kPointSlop, kPointSlop);
-  world_.QueryAABB(&query, box);
-  std::sort(query.found.begin(), query.found.end(), [](Collider* x, Collider* y) { return x->id_ < y->id_; });
-  return query.found;
+  std::vector<Collider*> found;
+  forEachContaining(world_, point, mask, [&](Collider* c) { found.push_back(c); });
+  std::sort(found.begin(), found.end(), [](Collider* x, Collider* y) { return x->id_ < y->id_; });
+  return found;
 }
 
 std::optional<RaycastHit> WorldQuery::linecast(Vec2 start, Vec2 end, LayerMask mask) const {

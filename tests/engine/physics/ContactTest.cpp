@@ -8,7 +8,25 @@ using namespace physics_test;
 
 namespace {
 
-using Contacts = PhysicsTest;
+class Contacts : public PhysicsTest {
+ protected:
+  // A trigger zone with two balls resting in it.
+  GameObject& zoneHoldingTwoBalls() {
+    GameObject& zone = box("zone", {0, 0}, {4, 4});
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+    for (const char* name : {"a", "b"}) body(ball(name, {0, 0}, 0.25f)).setGravityScale(0);
+    return zone;
+  }
+
+  // `heard`'s first stay report gives the zone a new listener named "late".
+  void addLateListenerOnFirstStay(ContactLog& heard, GameObject& zone, bool& added) {
+    heard.hook = [this, &zone, &added](const std::string& event, Collider&) {
+      if (event != "stay" || added) return;
+      added = true;
+      zone.addComponent<ContactLog>(log, "late");
+    };
+  }
+};
 
 std::vector<std::string> without(const std::vector<std::string>& log, const std::string& entry) {
   std::vector<std::string> out;
@@ -257,17 +275,10 @@ INSTANTIATE_TEST_SUITE_P(Physics, ReceiversChange,
 
 // Within one step an object's reports all go to the behaviours it had at its first report.
 TEST_F(Contacts, ABehaviourAddedDuringAStepHearsFromTheNext) {
-  GameObject& zone = box("zone", {0, 0}, {4, 4});
-  zone.getComponent<BoxCollider>()->setTrigger(true);
-  for (const char* name : {"a", "b"}) body(ball(name, {0, 0}, 0.25f)).setGravityScale(0);
+  GameObject& zone = zoneHoldingTwoBalls();
   steps(1);
-  ContactLog& first = listen(zone);
   bool added = false;
-  first.hook = [&](const std::string& event, Collider&) {
-    if (event != "stay" || added) return;
-    added = true;
-    zone.addComponent<ContactLog>(log, "late");
-  };
+  addLateListenerOnFirstStay(listen(zone), zone, added);
   steps(1);
   EXPECT_EQ(countPrefix("zone:stay:"), 2);
   EXPECT_EQ(countPrefix("late:"), 0) << "added after the zone's first report of the step";
@@ -280,18 +291,11 @@ TEST_F(Contacts, ABehaviourAddedDuringAStepHearsFromTheNext) {
 class Quiet : public Behaviour {};
 
 TEST_F(Contacts, AnObjectNobodyListensOnStillKeepsItsBehavioursForTheStep) {
-  GameObject& zone = box("zone", {0, 0}, {4, 4});
-  zone.getComponent<BoxCollider>()->setTrigger(true);
+  GameObject& zone = zoneHoldingTwoBalls();
   zone.addComponent<Quiet>();
-  for (const char* name : {"a", "b"}) body(ball(name, {0, 0}, 0.25f)).setGravityScale(0);
   steps(2);
-  ContactLog& a = listen(*engine.find("a"));
   bool added = false;
-  a.hook = [&](const std::string& event, Collider&) {
-    if (event != "stay" || added) return;
-    added = true;
-    zone.addComponent<ContactLog>(log, "late");
-  };
+  addLateListenerOnFirstStay(listen(*engine.find("a")), zone, added);
   steps(1);
   ASSERT_TRUE(added) << "the zone's pair with a is reported before its pair with b";
   EXPECT_EQ(countPrefix("late:"), 0) << "added after the zone's first report of the step";
