@@ -18,23 +18,17 @@
 #include "game/state/playerinfo.h"
 #include "platform/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "support/GameScenesFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-class StoreJourney : public testing_support::EngineTest {
+class StoreJourney : public testing_support::GameScenesTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("farwend-store-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    platform::DataFolder::setOverride(folder_);
-    engine.system<engine::AudioSystem>();
-    engine.system<engine::Physics>();
-    content::registerScenes(engine);
-  }
+  StoreJourney() : GameScenesTest("store") {}
   void TearDown() override {
     platform::DataFolder::setOverride({});
-    testing_support::removeTestFolder(folder_);
+    GameScenesTest::TearDown();
   }
 
   /// Taps the named button once a person could press it, within `patience` frames.
@@ -64,7 +58,6 @@ class StoreJourney : public testing_support::EngineTest {
     ASSERT_EQ(engine.scene().name(), name);
   }
 
-  std::filesystem::path folder_;
 };
 
 TEST_F(StoreJourney, AMagnetBoughtInTheStoreIsFiredInTheRunAndWhatIsLeftIsSaved) {

@@ -30,26 +30,19 @@
 #include "game/state/playerinfo.h"
 #include "platform/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "support/GameScenesFixture.h"
 
 namespace {
 
-class FinaleScene : public testing_support::EngineTest {
+class FinaleScene : public testing_support::GameScenesTest {
  protected:
+  FinaleScene() : GameScenesTest("finale") {}
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("farwend-finale-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    platform::DataFolder::setOverride(folder_);
-    engine.system<engine::AudioSystem>();
-    engine.system<engine::Physics>();
-    content::registerScenes(engine);
+    GameScenesTest::SetUp();
     engine.loadScene(content::levelSceneIndex(7));
     frames(2);
     playerinfo::data.firstplay = false;
     engine::Time::setTimeScale(1.0f);
-  }
-  void TearDown() override {
-    std::error_code ignored;  // the save writer may still be tidying its temporary
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   engine::GameObject* stage() { return mainfile::MainFile ? mainfile::MainFile->climaxControl.get() : nullptr; }
@@ -58,7 +51,6 @@ class FinaleScene : public testing_support::EngineTest {
     for (auto* gate : stage()->child(0).getComponents<engine::BoxCollider>()) alive += gate->isMarkedForDestroy() ? 0 : 1;
     return alive;
   }
-  std::filesystem::path folder_;
 };
 
 TEST_F(FinaleScene, TheClimaxObjectCarriesWhatTheClimaxReads) {

@@ -19,26 +19,18 @@
 #include "game/world/grd_ToEnd.h"
 #include "platform/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "support/GameScenesFixture.h"
 
 namespace {
 
-class EveryLevelScene : public testing_support::EngineTest, public ::testing::WithParamInterface<int> {
+class EveryLevelScene : public testing_support::GameScenesTest, public ::testing::WithParamInterface<int> {
  protected:
+  EveryLevelScene() : GameScenesTest("levels") {}
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("farwend-levels-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    platform::DataFolder::setOverride(folder_);
-    engine.system<engine::AudioSystem>();
-    engine.system<engine::Physics>();
-    content::registerScenes(engine);
+    GameScenesTest::SetUp();
     engine.loadScene(content::levelSceneIndex(GetParam()));
     frames(2);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  std::filesystem::path folder_;
 };
 
 TEST_P(EveryLevelScene, HoldsWhatTheRunFindsByName) {

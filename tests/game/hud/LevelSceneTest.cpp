@@ -25,28 +25,18 @@
 #include "platform/DataFolder.h"
 #include "support/TempFolder.h"
 #include "support/EngineFixture.h"
+#include "support/GameScenesFixture.h"
 
 namespace {
 
-class LevelScene : public testing_support::EngineTest {
+class LevelScene : public testing_support::GameScenesTest {
  protected:
-  void SetUp() override {
-    // The scene's player-info object reads and writes the save file: a folder of the test's own.
-    folder_ = std::filesystem::temp_directory_path() / ("farwend-level-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    platform::DataFolder::setOverride(folder_);
-    engine.system<engine::AudioSystem>();
-    engine.system<engine::Physics>();
-    content::registerScenes(engine);
-  }
+  LevelScene() : GameScenesTest("level") {}
   void open() {
     // The scene takes over at the end of the first frame; its behaviours start in the next.
     engine.loadScene(content::levelSceneIndex(0));
     frames(2);
   }
-  void TearDown() override { testing_support::removeTestFolder(folder_); }
-  std::filesystem::path folder_;
-
   engine::GameObject& found(const char* name) {
     engine::GameObject* o = engine.scene().find(name);
     EXPECT_NE(o, nullptr) << name;
