@@ -4,9 +4,10 @@
 // body, fixture and sensor, the same layer filter, gravity and iterations) is stepped as many
 // times as the game stepped in that frame. The copy is taken afresh every second of play.
 //
-// Counters: frame_us (the game's steady frame without the player), bare_us (the bare steps of
-// that frame), ratio (frame_us / bare_us), worst_us (the longest frame, restarts of the level
-// after a death included), and the world's size: bodies, fixtures, sensors.
+// Counters: frame_us (the game's steady frame without the player; frames that build or swap in
+// the level again after a death are left out), bare_us (the bare steps of that frame), ratio
+// (frame_us / bare_us), worst_us (the longest frame, restarts included), steady_frames, and the
+// world's size: bodies, fixtures, sensors.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -157,6 +158,7 @@ void BM_LevelZeroFrame(benchmark::State& state) {
         sinceCopy = 1;
       }
       const engine::Scene* before = &engine.scene();
+      const bool loadingBefore = engine.loading();
       player.playerSeconds = 0.0;
       player.steps = 0;
       const auto start = Clock::now();
@@ -167,7 +169,8 @@ void BM_LevelZeroFrame(benchmark::State& state) {
       const double bareTime = secondsSince(bareStart);
       state.SetIterationTime(game);
       worstSeconds = std::max(worstSeconds, game);
-      if (&engine.scene() != before) {  // the level started again: not a steady frame
+      // A level being built or started again is not a steady frame.
+      if (&engine.scene() != before || loadingBefore || engine.loading()) {
         sinceCopy = kFramesPerCopy;
         continue;
       }
@@ -181,6 +184,7 @@ void BM_LevelZeroFrame(benchmark::State& state) {
     state.counters["bare_us"] = bareSeconds * perFrame;
     state.counters["ratio"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
     state.counters["worst_us"] = worstSeconds * 1e6;
+    state.counters["steady_frames"] = static_cast<double>(frames);
     state.counters["steps/frame"] = frames ? static_cast<double>(steps) / static_cast<double>(frames) : 0.0;
     state.counters["bodies"] = bare ? bare->bodies : 0;
     state.counters["fixtures"] = bare ? bare->fixtures : 0;

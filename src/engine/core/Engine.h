@@ -73,6 +73,8 @@ class Engine {
   void loadScene(int index);
   /// Starts a background load of a registered scene; see SceneLoad.
   std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+  /// Whether a scene is being loaded: asked for, built or waiting to be swapped in.
+  bool loading() const { return !loads_.empty() || pendingScene_ != nullptr; }
   /// The first active object with this name in the open scene, or null.
   GameObject* find(std::string_view name) const { return scene_->find(name); }
 
