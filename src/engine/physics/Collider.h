@@ -31,6 +31,13 @@ namespace engine {
 class Physics;
 class Rigidbody;
 
+/// A cosine and sine, kept with the angle in degrees they were worked out for.
+struct KeptTurn {
+  float degrees = 0.0f;
+  float cos = 1.0f;
+  float sin = 0.0f;
+};
+
 class Collider : public Component {
  public:
   ~Collider() override;
@@ -95,6 +102,9 @@ class Collider : public Component {
   std::size_t bodySlot_ = 0;         // index in its body's collider list
   unsigned poseVersion_ = 0;         // version of the pose the fixture was built from
   Affine toBody_{};                  // the placement the fixture was built with
+  // GameObject::parentChanges() when its nearest body was last looked for.
+  std::uint64_t bodyFoundAt_ = 0;
+  KeptTurn turn_;                    // of the angle its body (or, static, it) stood at when last placed
   bool needsBuild_ = true;
   bool queued_ = false;              // in the physics' rebuild queue
   bool staticChanged_ = false;       // its overlaps without a dynamic body are to be found again

@@ -144,9 +144,9 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   query.tree = treeOf(collider);
   query.table = &LayerTable::instance();
   query.layer = collider.layer_;
-  b2AABB box;
-  f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-  world.QueryAABB(&query, box);
+  // The box Box2D keeps for the shape holds it where it stands now (swept over the last step for a
+  // moving body): the test of each candidate decides.
+  world.QueryAABB(&query, f->GetAABB(0));
 }
 
 void ContactTracker::staticChanged(Collider& collider) {
@@ -241,6 +241,7 @@ void ContactTracker::deliverEnter(const Due& due) {
 
 void ContactTracker::deliverStay(const Due& due) {
   Pair* p = find(due);
+  if (p && staysUnheard(*p)) return;
   if (p && p->enteredA) report(Phase::Stay, *p, true, p->a->attachedRigidbody());
   if (aborted_) return;
   p = find(due);
@@ -335,6 +336,30 @@ bool ContactTracker::mayListen(Collider& self, Rigidbody* ownBody, ContactCallba
   if (listens(object, self.receivers_)) return true;
   GameObject* bodyObject = ownBody ? &ownBody->gameObject() : nullptr;
   return bodyObject && bodyObject != &object && listens(*bodyObject, ownBody->receivers_);
+}
+
+// Most triggers that stay in touch are heard by no one on either side (a camera rider over the
+// ground, a pick-up's band): such a stay is passed over after a look at the lists it would go to,
+// which are listed for the update just as a report would list them. A list that may have changed
+// since it was worked out is left to the full report.
+bool ContactTracker::staysUnheard(const Pair& pair) {
+  return (!pair.enteredA || sideUnheard(*pair.a)) && (!pair.enteredB || sideUnheard(*pair.b));
+}
+
+bool ContactTracker::sideUnheard(Collider& self) {
+  GameObject& object = self.gameObject();
+  if (!unheard(object, self.receivers_)) return false;
+  Rigidbody* body = self.body_;
+  return !body || &body->gameObject() == &object || unheard(body->gameObject(), body->receivers_);
+}
+
+bool ContactTracker::unheard(const GameObject& object, BehaviourList& receivers) {
+  if (receivers.listedIn == update_) return !listed_[receivers.listedSlot].list->anyListens(ContactCallback::TriggerStay);
+  if (!receivers.holds(object) || receivers.anyListens(ContactCallback::TriggerStay)) return false;
+  receivers.listedIn = update_;
+  receivers.listedSlot = listed_.size();
+  listed_.push_back({&object, &receivers});
+  return true;
 }
 
 bool ContactTracker::hears(const GameObject& object) {

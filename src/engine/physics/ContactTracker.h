@@ -90,6 +90,9 @@ class ContactTracker final : public b2ContactListener {
   void deliverStay(const Due& due);
   void deliverExit(const Pair& pair, const Collider* removed = nullptr, Rigidbody* formerBody = nullptr);
   void report(Phase phase, const Pair& pair, bool sideA, Rigidbody* ownBody);
+  bool staysUnheard(const Pair& pair);
+  bool sideUnheard(Collider& self);
+  bool unheard(const GameObject& object, BehaviourList& receivers);
   static bool hears(const GameObject& object);
   bool mayListen(Collider& self, Rigidbody* ownBody, ContactCallback callback);
   template <class F>

@@ -30,11 +30,15 @@ b2BodyType toB2(BodyType type) {
   return b2_dynamicBody;
 }
 
-/// The rigid part of a pose: what a Box2D body can hold.
-Affine rigidFrame(Vec2 position, float degrees) {
-  float r = degrees * kDegToRad;
-  float c = std::cos(r), s = std::sin(r);
-  return {c, s, -s, c, position.x, position.y};
+/// The rigid part of a pose: what a Box2D body can hold. Its turn comes from `turn` when the angle
+/// is the one that was worked out for (a collider sliding along with the camera keeps its angle
+/// step after step).
+Affine rigidFrame(Vec2 position, float degrees, KeptTurn& turn) {
+  if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(turn.degrees)) {
+    float r = degrees * kDegToRad;
+    turn = {degrees, std::cos(r), std::sin(r)};
+  }
+  return {turn.cos, turn.sin, -turn.sin, turn.cos, position.x, position.y};
 }
 
 bool nearlySame(const Affine& x, const Affine& y) {
@@ -337,16 +341,18 @@ void Physics::buildFixture(Collider& c) {
   Transform& t = c.transform();
   const Affine world = t.worldMatrix();
   b2Body* target = nullptr;
-  if (Rigidbody* rb = nearestBody(c)) {
+  Rigidbody* const found = nearestBody(c);
+  c.bodyFoundAt_ = GameObject::parentChanges();
+  if (Rigidbody* rb = found) {
     const Transform& bt = rb->transform();
-    c.toBody_ = rigidFrame(bt.position(), bt.rotation()).inverse() * world;
+    c.toBody_ = rigidFrame(bt.position(), bt.rotation(), c.turn_).inverse() * world;
     c.poseVersion_ = t.version() - bt.version();
     attach(c, *rb);
     target = rb->body_;
   } else {
     Vec2 position = t.position();
     float degrees = t.rotation();
-    c.toBody_ = rigidFrame(position, degrees).inverse() * world;
+    c.toBody_ = rigidFrame(position, degrees, c.turn_).inverse() * world;
     c.poseVersion_ = t.version();
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -495,9 +501,14 @@ bool Physics::ownObjectsBody(const Collider& c) {
   return c.body_ && &c.body_->gameObject() == &c.gameObject() && c.body_->isActiveAndEnabled();
 }
 
+// The nearest body of a collider changes when a body comes or goes (that rebuilds the colliders
+// below it) or when some object moves to another parent: only then is it looked for again.
+bool Physics::parentsChanged(const Collider& c) { return c.bodyFoundAt_ != GameObject::parentChanges(); }
+
 void Physics::checkPlacement(Collider& c) {
   contacts_->staticChanged(c);  // moved, or moved in the tree
-  Rigidbody* rb = ownObjectsBody(c) ? c.body_ : nearestBody(c);
+  Rigidbody* rb = ownObjectsBody(c) || !parentsChanged(c) ? c.body_ : nearestBody(c);
+  c.bodyFoundAt_ = GameObject::parentChanges();
   if (rb != c.body_) {  // moved under another body, or out from under one
     buildFixture(c);
     return;
@@ -506,7 +517,7 @@ void Physics::checkPlacement(Collider& c) {
   const Affine world = t.worldMatrix();
   if (rb) {
     const Transform& bt = rb->transform();
-    if (!nearlySame(rigidFrame(bt.position(), bt.rotation()).inverse() * world, c.toBody_)) {
+    if (!nearlySame(rigidFrame(bt.position(), bt.rotation(), c.turn_).inverse() * world, c.toBody_)) {
       buildFixture(c);
       return;
     }
@@ -515,7 +526,7 @@ void Physics::checkPlacement(Collider& c) {
   }
   Vec2 position = t.position();
   float degrees = t.rotation();
-  if (!nearlySame(rigidFrame(position, degrees).inverse() * world, c.toBody_)) {
+  if (!nearlySame(rigidFrame(position, degrees, c.turn_).inverse() * world, c.toBody_)) {
     buildFixture(c);  // scaled or mirrored: the shape itself changes
     return;
   }

@@ -135,6 +135,7 @@ class Physics final : public System {
   static unsigned relativeVersion(const Collider& collider);
   /// Whether the collider belongs to a live body on its own object (then its nearest).
   static bool ownObjectsBody(const Collider& collider);
+  static bool parentsChanged(const Collider& collider);
   void applyDirtyMasses();
   void buildFixture(Collider& collider);
   void checkPlacement(Collider& collider);
