@@ -38,7 +38,7 @@ struct KeptTurn {
   float sin = 0.0f;
 };
 
-class Collider : public Component {
+class alignas(64) Collider : public Component {
  public:
   ~Collider() override;
 
@@ -84,30 +84,33 @@ class Collider : public Component {
   /// shape is degenerate (zero size).
   virtual b2Fixture* createFixture(b2Body& body, const Affine& toBody, const b2FixtureDef& def) = 0;
 
+  // What every step reads of every collider comes first, in the line it starts with (the
+  // component's owner and transform before it).
+  Rigidbody* body_ = nullptr;        // the body it belongs to, null: static
+  unsigned poseVersion_ = 0;         // version of the pose the fixture was built from
+  std::uint32_t id_ = 0;             // stable order of registration, for deterministic reports
+  bool needsBuild_ = true;
   bool trigger_ = false;
+  bool staticChanged_ = false;       // its overlaps without a dynamic body are to be found again
+  bool queued_ = false;              // in the physics' rebuild queue
+  // Its object's layer, as told at registration and by every change: the same as layer() except
+  // inside GameObject::setLayer before this collider has heard, where no step or query runs.
+  int layer_ = 0;
+
   Vec2 offset_{};
   float friction_ = 0.4f;
   float bounciness_ = 0.0f;
 
   // Owned by Physics while the component is live.
   Physics* physics_ = nullptr;
-  Rigidbody* body_ = nullptr;        // the body it belongs to, null: static
   b2Body* staticBody_ = nullptr;     // its own static body when it has no rigid body
   b2Fixture* fixture_ = nullptr;
-  std::uint32_t id_ = 0;             // stable order of registration, for deterministic reports
-  // Its object's layer, as told at registration and by every change: the same as layer() except
-  // inside GameObject::setLayer before this collider has heard, where no step or query runs.
-  int layer_ = 0;
   std::size_t index_ = 0;
   std::size_t bodySlot_ = 0;         // index in its body's collider list
-  unsigned poseVersion_ = 0;         // version of the pose the fixture was built from
   Affine toBody_{};                  // the placement the fixture was built with
   // GameObject::parentChanges() when its nearest body was last looked for.
   std::uint64_t bodyFoundAt_ = 0;
   KeptTurn turn_;                    // of the angle its body (or, static, it) stood at when last placed
-  bool needsBuild_ = true;
-  bool queued_ = false;              // in the physics' rebuild queue
-  bool staticChanged_ = false;       // its overlaps without a dynamic body are to be found again
   BehaviourList receivers_;          // its object's behaviours, for contact reports
 };
 

@@ -106,6 +106,32 @@ TEST_F(Bodies, RemovingTheBodyLeavesItsCollidersStatic) {
   EXPECT_NEAR(dropped.transform().position().y, y + 0.5f + 0.25f, 0.05f) << "and still holds what lands on it";
 }
 
+// Which body a collider belongs to is looked for again only when some object changes parent:
+// the move of a collider's parent under a body, or back out, must still carry the collider along.
+TEST_F(Bodies, AColliderFollowsItsParentUnderABodyAndBackOut) {
+  GameObject& crate = box("crate", {0, 3}, {1, 1});
+  Rigidbody& rb = body(crate);
+  rb.setGravityScale(0);
+  GameObject& holder = object("holder");
+  GameObject& part = box("part", {5, 3}, {1, 1}, 0, &holder);
+  Collider& collider = *part.getComponent<BoxCollider>();
+  steps(2);
+  ASSERT_EQ(collider.attachedRigidbody(), nullptr);
+
+  holder.setParent(&crate);
+  steps(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &rb);
+  rb.setVelocity({2, 0});
+  steps(5);
+  EXPECT_NEAR(collider.bounds().center().x, 5.2f, 1e-3f) << "rides with the body";
+
+  holder.setParent(nullptr);
+  steps(1);
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+  steps(5);
+  EXPECT_NEAR(collider.bounds().center().x, 5.2f, 1e-3f) << "left where it was";
+}
+
 /// Writes the transform's x next to the body's x, in fixed steps and in frame updates.
 class PoseProbe : public Behaviour {
  public:

@@ -273,6 +273,68 @@ INSTANTIATE_TEST_SUITE_P(Physics, ReceiversChange,
                                            LateListener{"MovingOwnCollider", "feet", "feet:stay:zone", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Hears trigger enters only: its object's stays are heard by no one.
+class EnterCounter : public Behaviour {
+ public:
+  explicit EnterCounter(int& enters) : enters_(enters) {}
+
+ protected:
+  void onTriggerEnter(Collider&) override { ++enters_; }
+
+ private:
+  int& enters_;
+};
+
+// Stays nobody hears are passed over; a listener that joins either side, on the collider's own
+// object or on its body's, hears them from the next step.
+TEST_F(Contacts, AStayNobodyHeardIsHeardOnceAListenerJoins) {
+  struct Case {
+    const char* hearer;
+    const char* heard;
+  };
+  for (const Case& c : {Case{"zone", "zone:stay:feet"}, Case{"runner", "runner:stay:zone"},
+                        Case{"feet", "feet:stay:zone"}}) {
+    SCOPED_TRACE(c.hearer);
+    int enters = 0;
+    openScene([&] {
+      GameObject& zone = box("zone", {0, 0}, {4, 4});
+      zone.getComponent<BoxCollider>()->setTrigger(true);
+      GameObject& runner = make("runner");
+      body(runner, BodyType::Dynamic).setGravityScale(0);
+      GameObject& feet = ball("feet", {0, 0}, 0.25f, 0, &runner);
+      for (GameObject* o : {&zone, &runner, &feet}) o->addComponent<EnterCounter>(enters);
+    });
+    log.clear();
+    steps(3);
+    ASSERT_EQ(enters, 3) << "the zone, the feet and the feet's body";
+    listen(*engine.find(c.hearer));
+    steps(1);
+    EXPECT_EQ(log, std::vector<std::string>{c.heard});
+  }
+}
+
+// A heard stay may end other pairs whose stays nobody hears, before their turn comes.
+TEST_F(Contacts, AStayThatEndsOtherPairsLeavesThemSilent) {
+  GameObject& zone = zoneHoldingTwoBalls();
+  ContactLog& zoneLog = listen(zone);
+  steps(2);
+  log.clear();
+  bool armed = true;
+  zoneLog.hook = [&](const std::string& event, Collider& other) {
+    if (event != "stay" || !armed) return;
+    armed = false;
+    engine.destroy(*engine.find("b"));
+    other.setEnabled(false);
+  };
+  steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone:stay:a", "zone:exit:a", "zone:stay:b", "zone:exit:b"}))
+      << "a ends at once; b, on its way out, still stays until it is removed at the frame's end";
+  log.clear();
+  steps(3);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(physics.touchingPairs(), 0u);
+}
+
 // Within one step an object's reports all go to the behaviours it had at its first report.
 TEST_F(Contacts, ABehaviourAddedDuringAStepHearsFromTheNext) {
   GameObject& zone = zoneHoldingTwoBalls();
