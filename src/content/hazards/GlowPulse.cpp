@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/DrawnFrame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,8 @@ void GlowPulse::start() {
 }
 
 void GlowPulse::update() {
+  // The breath is only seen: nothing else reads the glow's scale.
+  if (!frameIsDrawn()) return;
   const float t = static_cast<float>(engine::Time::time());
   const float s = 1.0f + swing_ * std::sin(2.0f * engine::kPi * t / period_ + phase_);
   transform().setLocalScale({s, s});

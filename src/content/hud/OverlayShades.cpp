@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "content/DrawnFrame.h"
+
 namespace content {
 
 void OverlayShades::update() {
-  if (!rim) return;
+  if (!rim || !frameIsDrawn()) return;
   const float alpha = rim->color().a;
   for (Shade& shade : shades)
     if (shade.image) shade.image->setAlpha(alpha * shade.share);

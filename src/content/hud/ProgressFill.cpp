@@ -1,9 +1,11 @@
 #include "content/hud/ProgressFill.h"
 
+#include "content/DrawnFrame.h"
+
 namespace content {
 
 void ProgressFill::update() {
-  if (bar && fill) fill->setFillAmount(bar->value());
+  if (bar && fill && frameIsDrawn()) fill->setFillAmount(bar->value());
 }
 
 }  // namespace content

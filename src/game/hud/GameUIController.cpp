@@ -1,5 +1,7 @@
 #include "game/hud/GameUIController.h"
 
+#include <bit>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/hazards/bonusscript.h"
@@ -107,12 +109,23 @@ void GameUIController::onGui() { setHealth(); }
 void GameUIController::refreshTexts() {
   if (mainfile* controller = mainscript.get()) {
     const float distance = controller->distance;
-    if (bottomDistance) bottomDistance->setText(NumberText::twoDecimals(distance) + " m");
+    if (bottomDistance)
+      shownDistance_.show(*bottomDistance, distance, [](float v) { return NumberText::twoDecimals(v) + " m"; });
     const float levelStart = static_cast<float>(playerinfo::data.level) * mainfile::milesPerLevel;
     if (distanceScroll)
       distanceScroll->setValueWithoutNotify(engine::clamp01((distance - levelStart) / mainfile::milesPerLevel));
   }
-  if (score) score->setText(NumberText::general(playerinfo::realpoint));
+  if (score) shownPoints_.show(*score, playerinfo::realpoint, [](float v) { return NumberText::general(v); });
+}
+
+template <class Format>
+void GameUIController::ShownNumber::show(engine::Text& widget, float value, Format format) {
+  const auto valueBits = std::bit_cast<std::uint32_t>(value);
+  if (written && valueBits == bits && widget.text() == text) return;
+  text = format(value);
+  bits = valueBits;
+  written = true;
+  widget.setText(text);
 }
 
 void GameUIController::runBonusTimers() {

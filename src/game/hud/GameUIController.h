@@ -11,8 +11,10 @@
 // the in-run settings, the back key, the run music, focus loss), GameUIControllerDeath.cpp (the
 // death sequence and the revive) and GameUIControllerTransitions.cpp (leaving the scene).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <stack>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -269,4 +271,16 @@ class GameUIController : public RunHud, public VideoOptionPrompt {
   std::vector<engine::Ref<engine::GameObject>> settingsShown;
   /// The run music's own volume, the "full" volume that turning music on restores.
   float musicVolume = -1.0f;
+
+  /// A number text as last written: formatting is the costly part of a text refresh, so a text
+  /// is formatted again only when its number changed (to the bit) or someone else rewrote it.
+  struct ShownNumber {
+    std::uint32_t bits = 0;
+    bool written = false;
+    std::string text;
+    template <class Format>
+    void show(engine::Text& widget, float value, Format format);
+  };
+  ShownNumber shownDistance_;
+  ShownNumber shownPoints_;
 };

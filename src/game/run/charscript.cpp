@@ -108,8 +108,18 @@ void charscript::probeGround() {
   standOn(hit.collider->layer());
 }
 
+engine::Animator* charscript::cameraAnimator() {
+  engine::GameObject* cam = camera.get();
+  if (!cam) return nullptr;
+  if (cam != cameraSeen_.get() || !cameraAnimator_) {
+    cameraSeen_.reset(cam);
+    cameraAnimator_.reset(cam->getComponent<engine::Animator>());
+  }
+  return cameraAnimator_.get();
+}
+
 void charscript::standOn(int layer) {
-  engine::Animator* cameraAnimator = camera ? camera->getComponent<engine::Animator>() : nullptr;
+  engine::Animator* cameraAnimator = this->cameraAnimator();
   const bool onBase = layer == secondBaseLayer_;
   if (onBase) engine::Log::debug("2ndbase");
   scndbase = !onBase;

@@ -142,6 +142,11 @@ class charscript : public engine::Behaviour {
   bool awaitingLiftOff_ = false;
   /// The camera animator's "short", written on every ground contact.
   engine::AnimatorParameterRef shortParameter_{"short"};
+  /// The camera's first animator, looked up again when the camera is another or the animator has
+  /// gone (a later animator never comes before it).
+  engine::Animator* cameraAnimator();
+  engine::Ref<engine::GameObject> cameraSeen_;
+  engine::Ref<engine::Animator> cameraAnimator_;
   /// Zeroes the vertical speed and drops pending forces: what every jump starts with.
   void takeOff();
   static bool timeStandsStill();

@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -70,6 +71,8 @@ TEST_F(HudLook, TheHealthBarChangesColourWhileTimeStandsStill) {
 }
 
 TEST_F(HudLook, TheRedWarningStaysAwayUntilHealthIsLowThenGrows) {
+  // The vignette is only dressed for frames that are drawn, as in a window.
+  ASSERT_TRUE(engine.system<engine::Renderer>().useOffscreen(160, 90));
   open(false);
   auto* warning = hud->healthIndic->gameObject().getComponent<engine::CanvasGroup>();
   ASSERT_NE(warning, nullptr);

@@ -9,6 +9,7 @@
 #include "game/hud/HudHooks.h"
 #include "game/run/touchInputScript.h"
 #include "game/state/BoostIndex.h"
+#include "game/state/NumberText.h"
 #include "game/state/playerinfo.h"
 
 namespace hud_test {
@@ -103,6 +104,26 @@ TEST_F(RunHud, TextsShowPointsAndTwoDecimalDistanceEveryTwentyThirdFrame) {
   framesUntilMultipleOf(23);
   frames(1);
   EXPECT_EQ(ui->score->text(), "250");
+}
+
+TEST_F(RunHud, AnUnchangedNumberStillMendsATextSomeoneElseRewrote) {
+  runScene();
+  controller->levelfailed = true;  // the distance holds still
+  controller->distance = 3.14159f;
+  playerinfo::realpoint = 0.0f;
+  auto refresh = [&] {
+    framesUntilMultipleOf(23);
+    frames(1);
+  };
+  refresh();
+  ui->score->setText("stale");
+  ui->bottomDistance->setText("stale");
+  refresh();
+  EXPECT_EQ(ui->score->text(), "0");
+  EXPECT_EQ(ui->bottomDistance->text(), "3.14 m");
+  playerinfo::realpoint = -0.0f;  // equal to 0, yet written differently
+  refresh();
+  EXPECT_EQ(ui->score->text(), NumberText::general(-0.0f));
 }
 
 TEST_F(RunHud, TheHeartbeatWarnsOnlyWithSoundEffectsOnAndNeverAfterDeath) {

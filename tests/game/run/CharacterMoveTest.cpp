@@ -87,6 +87,38 @@ INSTANTIATE_TEST_SUITE_P(Layers, GroundProbe,
                          ::testing::Values(Surface{content::layer::kGround, true, "step2", "step"},
                                            Surface{content::layer::kSecondBase, false, "stepbase", "stepbase2"}));
 
+TEST_F(CharacterMove, ALandingReachesANewCameraAndAReplacedCameraAnimator) {
+  auto looks = std::make_shared<engine::AnimatorController>("camera");
+  looks->addBool("short");
+  looks->addState("wide");
+  auto lookedAt = [&](engine::GameObject& camera) {
+    auto& animator = camera.addComponent<engine::Animator>(looks);
+    animator.setBool("short", true);
+    return &animator;
+  };
+  engine::GameObject& first = object("camera");
+  engine::Animator* firstLook = lookedAt(first);
+  ground(-50.0f, 50.0f, kGroundTop, content::layer::kGround);
+  c = &character(0.0f);
+  c->camera.reset(&first);
+  frames(6);
+  EXPECT_FALSE(firstLook->getBool("short"));
+
+  // The animator goes and another takes its place on the same camera.
+  engine::destroy(*firstLook);
+  frames(1);
+  engine::Animator* replaced = lookedAt(first);
+  frames(6);
+  EXPECT_FALSE(replaced->getBool("short"));
+
+  // Another camera.
+  engine::GameObject& second = object("camera 2");
+  engine::Animator* secondLook = lookedAt(second);
+  c->camera.reset(&second);
+  frames(6);
+  EXPECT_FALSE(secondLook->getBool("short"));
+}
+
 TEST_F(CharacterMove, TheProbeMissesInTheAirAndDoesNotLandWhileRising) {
   floatInAir();
   EXPECT_FALSE(charscript::grounded);
