@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -189,19 +190,24 @@ std::int64_t Input::scriptTap(std::int64_t frame, Vec2 position, int finger) {
   return frame + 1;
 }
 
+namespace {
+
+/// Moves the scripted events due by `frame` to the front of `queue`, in script order.
+template <class Event>
+void takeDue(std::multimap<std::int64_t, Event>& script, std::int64_t frame, std::vector<Event>& queue) {
+  if (script.empty() || script.begin()->first > frame) return;  // most frames: nothing due
+  auto end = script.upper_bound(frame);
+  auto due = std::ranges::subrange(script.begin(), end) | std::views::values;
+  queue.insert(queue.begin(), due.begin(), due.end());
+  script.erase(script.begin(), end);
+}
+
+}  // namespace
+
 void Input::takeScriptedEvents(std::int64_t frame) {
   // Scripted events go before anything a host fed since the last frame.
-  std::vector<PointerEvent> pointers;
-  auto pointerEnd = touchScript_.upper_bound(frame);
-  for (auto it = touchScript_.begin(); it != pointerEnd; ++it) pointers.push_back(it->second);
-  touchScript_.erase(touchScript_.begin(), pointerEnd);
-  pointerQueue_.insert(pointerQueue_.begin(), pointers.begin(), pointers.end());
-
-  std::vector<KeyEvent> keys;
-  auto keyEnd = keyScript_.upper_bound(frame);
-  for (auto it = keyScript_.begin(); it != keyEnd; ++it) keys.push_back(it->second);
-  keyScript_.erase(keyScript_.begin(), keyEnd);
-  keyQueue_.insert(keyQueue_.begin(), keys.begin(), keys.end());
+  takeDue(touchScript_, frame, pointerQueue_);
+  takeDue(keyScript_, frame, keyQueue_);
 }
 
 // The input phase -----------------------------------------------------------------------------
