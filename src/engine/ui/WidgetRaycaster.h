@@ -10,9 +10,9 @@
 // again only when its transform tree's version or the map it hangs from changed, in place, so a
 // marker moving along a bar costs only its own path and no memory. The widgets move the tree's
 // version for what a transform does not count (a graphic, group, mask or rect switched on or
-// off, a rect resized); flags that let presses through (a target or blocking flag, a canvas's
-// reference size) are reported through noteChange(), and then, as after a change of screen
-// size, everything is worked out afresh.
+// off, a rect resized, a target or blocking flag changed); a canvas's reference size is reported
+// through noteChange(), and then, as after a change of screen size, everything is worked out
+// afresh.
 #include <cstdint>
 #include <vector>
 
