@@ -134,8 +134,11 @@ void Engine::runRemovalCallbacks(GameObject& object) {
 void Engine::flushDestroyed() {
   // Callbacks of what is removed may destroy more; keep going until nothing is left.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-    auto components = std::move(componentDestroyQueue_);
-    componentDestroyQueue_.clear();
+    // The queues trade places with lists kept for the purpose, so that neither is made afresh
+    // each time something goes.
+    std::vector<Ref<Component>>& components = componentsGoing_;
+    components.clear();
+    components.swap(componentDestroyQueue_);
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
@@ -143,8 +146,10 @@ void Engine::flushDestroyed() {
       c->runRemoval();
       c->gameObject().purgeRemovedComponents();
     }
-    auto objects = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    components.clear();
+    std::vector<Ref<GameObject>>& objects = objectsGoing_;
+    objects.clear();
+    objects.swap(destroyQueue_);
     for (auto& ref : objects) {
       if (GameObject* o = ref.get()) runRemovalCallbacks(*o);
     }
@@ -154,6 +159,7 @@ void Engine::flushDestroyed() {
       std::unique_ptr<GameObject> owned = o->parent() ? o->parent()->detachChild(*o) : o->scene().releaseRoot(*o);
       owned.reset();
     }
+    objects.clear();
   }
   compactBehaviours();
 }
@@ -172,9 +178,10 @@ void Engine::queueStart(Behaviour& b) {
 }
 
 void Engine::runPendingStarts() {
+  std::vector<Ref<Behaviour>>& batch = startBatch_;
   while (!pendingStart_.empty()) {
-    auto batch = std::move(pendingStart_);
-    pendingStart_.clear();
+    batch.clear();
+    batch.swap(pendingStart_);  // starts queued meanwhile make the next batch
     for (auto& ref : batch) {
       Behaviour* b = ref.get();
       if (!b) continue;
@@ -185,6 +192,7 @@ void Engine::runPendingStarts() {
       b->start();
     }
   }
+  batch.clear();
 }
 
 namespace {

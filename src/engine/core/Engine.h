@@ -237,8 +237,11 @@ class Engine {
   RoutineId nextRoutineId_ = 1;
   bool routinesEnded_ = false;  // some routine ended since the list was last swept
 
+  std::vector<Ref<Behaviour>> startBatch_;  // the starts being run
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<Ref<GameObject>> objectsGoing_;  // the removals being run
+  std::vector<Ref<Component>> componentsGoing_;
   std::vector<DelayedDestroy> delayed_;
 
   std::vector<std::unique_ptr<System>> systems_;
