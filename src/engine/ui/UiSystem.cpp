@@ -171,13 +171,15 @@ void UiSystem::updateTints() {
   const Selectable::TintSource shared{hoverChanges_, GameObject::parentChanges(), CanvasGroup::changes(),
                                       Graphic::liveChanges()};
   // By index: a tint update only reads widgets and writes a colour, it switches nothing on or off.
+  bool anyGone = false;
   for (std::size_t i = 0; i < selectables_.size(); ++i) {
     Selectable* selectable = selectables_[i].get();
+    anyGone = anyGone || !selectable;
     if (!selectable || !selectable->isActiveAndEnabled() || selectable->tintSettled(shared)) continue;
     selectable->updateTint(dt);
     selectable->settleTint(shared);
   }
-  std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
+  if (anyGone) std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
 }
 
 }  // namespace engine
