@@ -13,6 +13,14 @@
 namespace engine {
 namespace {
 constexpr std::int64_t kMouseDevice = std::numeric_limits<std::int64_t>::min();
+
+/// Adds an event after every other scripted for its frame or before it.
+template <class Event>
+void addScripted(std::deque<std::pair<std::int64_t, Event>>& script, std::int64_t frame, const Event& event) {
+  auto after = std::upper_bound(script.begin(), script.end(), frame,
+                                [](std::int64_t f, const std::pair<std::int64_t, Event>& e) { return f < e.first; });
+  script.insert(after, {frame, event});
+}
 }  // namespace
 
 Input::Input(Engine&) {}
@@ -170,10 +178,10 @@ void Input::scriptTouch(std::int64_t frame, int finger, TouchPhase phase, Vec2 p
     case TouchPhase::Ended: e.type = PointerEvent::Type::Up; break;
     case TouchPhase::Canceled: e.type = PointerEvent::Type::Cancel; break;
   }
-  touchScript_.emplace(frame, e);
+  addScripted(touchScript_, frame, e);
 }
 
-void Input::scriptKey(std::int64_t frame, Key key, bool down) { keyScript_.emplace(frame, KeyEvent{key, down}); }
+void Input::scriptKey(std::int64_t frame, Key key, bool down) { addScripted(keyScript_, frame, KeyEvent{key, down}); }
 
 std::int64_t Input::scriptSwipe(std::int64_t startFrame, Vec2 from, Vec2 to, int frames, int finger) {
   frames = std::max(frames, 1);
@@ -194,12 +202,14 @@ namespace {
 
 /// Moves the scripted events due by `frame` to the front of `queue`, in script order.
 template <class Event>
-void takeDue(std::multimap<std::int64_t, Event>& script, std::int64_t frame, std::vector<Event>& queue) {
-  if (script.empty() || script.begin()->first > frame) return;  // most frames: nothing due
-  auto end = script.upper_bound(frame);
-  auto due = std::ranges::subrange(script.begin(), end) | std::views::values;
-  queue.insert(queue.begin(), due.begin(), due.end());
-  script.erase(script.begin(), end);
+void takeDue(std::deque<std::pair<std::int64_t, Event>>& script, std::int64_t frame, std::vector<Event>& queue) {
+  std::size_t due = 0;
+  while (due < script.size() && script[due].first <= frame) ++due;
+  if (due == 0) return;
+  auto events = std::ranges::subrange(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(due)) |
+                std::views::values;
+  queue.insert(queue.begin(), events.begin(), events.end());
+  script.erase(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(due));
 }
 
 }  // namespace

@@ -190,19 +190,24 @@ TEST_F(InputTest, ScriptedKeysApplyOnTheirFrame) {
 }
 
 // The script goes first within a frame: a lift fed by the host lands on the scripted press.
-// Events scripted for a frame already past come in the next input phase, in script order.
-TEST_F(InputTest, ScriptedEventsComeBeforeHostEventsAndLateOnesAreNotLost) {
+// Events scripted for a frame already past come in the next input phase, in script order; the
+// script is read by frame, whatever order it was written in.
+TEST_F(InputTest, ScriptedEventsComeInFrameOrderBeforeHostEventsAndLateOnesAreNotLost) {
   const std::int64_t next = engine.time().frameCount + 1;
   input.scriptTouch(next, 0, TouchPhase::Began, {40, 40});
   input.scriptKey(next - 5, Key::P, true);
   input.scriptKey(next - 5, Key::P, false);
+  input.scriptKey(next + 1, Key::Q, false);  // scripted out of frame order
+  input.scriptKey(next, Key::Q, true);
   input.pointerUp(0, {60, 60});
   input.keyUp(Key::Space);
 
   frames(1);
   EXPECT_EQ(firstPhase(), "Began");
   EXPECT_TRUE(Input::getKeyDown(Key::P));
+  EXPECT_TRUE(Input::getKeyDown(Key::Q));
   frames(1);
+  EXPECT_TRUE(Input::getKeyUp(Key::Q));
   EXPECT_EQ(firstPhase(), "Ended");
   EXPECT_EQ(Input::getTouch(0).position, (Vec2{60, 60}));
   EXPECT_TRUE(Input::getKeyUp(Key::P)) << "the scripted release waits for the frame after the press";
