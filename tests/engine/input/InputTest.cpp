@@ -197,17 +197,17 @@ TEST_F(InputTest, ScriptedEventsComeInFrameOrderBeforeHostEventsAndLateOnesAreNo
   input.scriptTouch(next, 0, TouchPhase::Began, {40, 40});
   input.scriptKey(next - 5, Key::P, true);
   input.scriptKey(next - 5, Key::P, false);
-  input.scriptKey(next + 1, Key::Q, false);  // scripted out of frame order
-  input.scriptKey(next, Key::Q, true);
+  input.scriptKey(next + 1, Key::Escape, false);  // scripted out of frame order
+  input.scriptKey(next, Key::Escape, true);
   input.pointerUp(0, {60, 60});
   input.keyUp(Key::Space);
 
   frames(1);
   EXPECT_EQ(firstPhase(), "Began");
   EXPECT_TRUE(Input::getKeyDown(Key::P));
-  EXPECT_TRUE(Input::getKeyDown(Key::Q));
+  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
   frames(1);
-  EXPECT_TRUE(Input::getKeyUp(Key::Q));
+  EXPECT_TRUE(Input::getKeyUp(Key::Escape));
   EXPECT_EQ(firstPhase(), "Ended");
   EXPECT_EQ(Input::getTouch(0).position, (Vec2{60, 60}));
   EXPECT_TRUE(Input::getKeyUp(Key::P)) << "the scripted release waits for the frame after the press";
