@@ -131,7 +131,7 @@ void Engine::runRemovalCallbacks(GameObject& object) {
   for (std::size_t i = 0; i < object.childCount(); ++i) runRemovalCallbacks(object.child(i));
 }
 
-void Engine::flushDestroyed() {
+void Engine::removeDestroyed() {
   // Callbacks of what is removed may destroy more; keep going until nothing is left.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     // The queues trade places with lists kept for the purpose, so that neither is made afresh
@@ -164,6 +164,13 @@ void Engine::flushDestroyed() {
   compactBehaviours();
 }
 
+void Engine::destroyDue() {
+  for (auto& d : delayed_) {
+    if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
+  }
+  std::erase_if(delayed_, [&](auto& d) { return !d.object || time_.time + kTimeEpsilon >= d.dueTime; });
+}
+
 // Behaviours --------------------------------------------------------------------------------
 
 void Engine::registerBehaviour(Behaviour& b) {
@@ -177,7 +184,7 @@ void Engine::queueStart(Behaviour& b) {
   pendingStart_.emplace_back(b);
 }
 
-void Engine::runPendingStarts() {
+void Engine::startPending() {
   std::vector<Ref<Behaviour>>& batch = startBatch_;
   while (!pendingStart_.empty()) {
     batch.clear();
@@ -552,10 +559,7 @@ void Engine::frame(double realSeconds) {
   forEachSystemIn(SystemPhase::Animate, [&](System& s) { s.animate(*this, time_.deltaTime); });
   forEachSystemIn(SystemPhase::Visibility, [&](System& s) { s.visibility(*this); });
 
-  for (auto& d : delayed_) {
-    if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
-  }
-  std::erase_if(delayed_, [&](auto& d) { return !d.object || time_.time + kTimeEpsilon >= d.dueTime; });
+  if (!delayed_.empty()) destroyDue();
   flushDestroyed();
   switchScenes();
 

@@ -186,13 +186,22 @@ class Engine {
   }
   template <class F>
   void forEachSystemIn(SystemPhase phase, F&& f);
-  void runPendingStarts();
+  // Most calls find nothing to do: the look is kept where the frame makes it.
+  void runPendingStarts() {
+    if (!pendingStart_.empty()) startPending();
+  }
+  void startPending();
   void runFixedSteps();
   void runUpdates();
   void runRoutines();
   void resume(RoutineState& state);
   void stopState(RoutineState& state);
-  void flushDestroyed();
+  void flushDestroyed() {
+    if (!destroyQueue_.empty() || !componentDestroyQueue_.empty() || behavioursGone_ != 0) removeDestroyed();
+  }
+  void removeDestroyed();
+  /// Marks the objects whose delayed destruction is due.
+  void destroyDue();
   void runRemovalCallbacks(GameObject& object);
   void switchScenes();
   void tearDown(Scene& scene);
