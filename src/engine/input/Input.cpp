@@ -23,11 +23,17 @@ void addScripted(std::deque<std::pair<std::int64_t, Event>>& script, std::int64_
 }
 }  // namespace
 
-Input::Input(Engine&) {}
+// One engine, and so one input service, lives at a time; one that replaces another is made
+// before the old one goes.
+Input::Input(Engine&) { live_ = this; }
+
+Input::~Input() {
+  if (live_ == this) live_ = nullptr;
+}
 
 // Game code -----------------------------------------------------------------------------------
 
-Input& Input::instance() { return Engine::current().system<Input>(); }
+Input& Input::madeForCurrentEngine() { return Engine::current().system<Input>(); }
 int Input::touchCount() { return static_cast<int>(instance().touches().size()); }
 Touch Input::getTouch(int index) { return instance().touches().at(static_cast<std::size_t>(index)); }
 bool Input::getKey(Key key) { return !instance().modal_ && instance().keys_.held(key); }

@@ -36,10 +36,14 @@ class Engine;
 class Input final : public System {
  public:
   explicit Input(Engine& engine);
+  ~Input() override;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // Game code -------------------------------------------------------------------------------
-  /// The input service of the current engine.
-  static Input& instance();
+  /// The input service of the current engine (made on first use). Game code asks for it many
+  /// times a frame, so the live one is kept at hand.
+  static Input& instance() { return live_ ? *live_ : madeForCurrentEngine(); }
   /// Fingers down (or lifted this frame) that no widget has claimed; the first is index 0.
   static int touchCount();
   /// The index-th unclaimed touch, in the order the fingers came down. Throws
@@ -127,6 +131,9 @@ class Input final : public System {
   void sdlStick(int value);
   void takeScriptedEvents(std::int64_t frame);
 
+  static Input& madeForCurrentEngine();
+
+  static inline Input* live_ = nullptr;  // the newest input service alive
   static inline const std::vector<Touch> kNoTouches{};
   bool modal_ = false;
   TouchTracker touches_;
