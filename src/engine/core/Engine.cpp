@@ -28,6 +28,7 @@ Engine::~Engine() {
   routines_.clear();
   systemsByType_.clear();
   systemsBySlot_.clear();
+  for (auto& phase : phases_) phase.systems.clear();
   while (!systems_.empty()) {
     systems_.pop_back();
     systemUnused_.pop_back();
@@ -48,6 +49,7 @@ void Engine::cacheSystem(std::size_t slot, System* system) const {
 void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
   systemsBySlot_.clear();  // a service may be replaced: look everything up afresh
   if (auto it = systemsByType_.find(type); it != systemsByType_.end()) {
+    for (auto& phase : phases_) std::erase(phase.systems, it->second);
     for (std::size_t i = 0; i < systems_.size(); ++i) {
       if (systems_[i].get() != it->second) continue;
       systems_.erase(systems_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -56,22 +58,39 @@ void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
     }
   }
   systemsByType_[type] = system.get();
+  // A new service may use every phase; one made inside a pass joins that very pass.
+  for (auto& phase : phases_) phase.systems.push_back(system.get());
   systems_.push_back(std::move(system));
   systemUnused_.push_back(0);
 }
 
 void Engine::phaseUnused(System& system, SystemPhase phase) {
+  const auto k = static_cast<std::size_t>(phase);
   for (std::size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].get() == &system) systemUnused_[i] |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+    if (systems_[i].get() == &system) systemUnused_[i] |= static_cast<std::uint8_t>(1u << k);
+  phases_[k].stale = true;  // not now: a pass of this phase may be going through the list
+}
+
+static_assert(static_cast<std::size_t>(SystemPhase::Render) + 1 == Engine::kPhaseCount);
+
+void Engine::rebuildPhase(std::size_t phase) {
+  PhaseList& list = phases_[phase];
+  list.stale = false;
+  list.systems.clear();
+  const auto bit = static_cast<std::uint8_t>(1u << phase);
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (!(systemUnused_[i] & bit)) list.systems.push_back(systems_[i].get());
 }
 
 // By index: a service made on first use inside a phase (a sound played by a clip event) joins
-// the list without invalidating the loop.
+// the list without invalidating the loop. A service found unused during the pass is called no
+// more after it.
 template <class F>
 void Engine::forEachSystemIn(SystemPhase phase, F&& f) {
-  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
-  for (std::size_t i = 0; i < systems_.size(); ++i)
-    if (!(systemUnused_[i] & bit)) f(*systems_[i]);
+  const auto k = static_cast<std::size_t>(phase);
+  if (phases_[k].stale) rebuildPhase(k);
+  const std::vector<System*>& systems = phases_[k].systems;
+  for (std::size_t i = 0; i < systems.size(); ++i) f(*systems[i]);
 }
 
 // Objects -----------------------------------------------------------------------------------

@@ -160,6 +160,8 @@ class Engine {
   /// True while a template copy or scene is being built: awake waits until it is complete.
   bool building() const { return buildDepth_ > 0; }
 
+  static constexpr std::size_t kPhaseCount = 6;  ///< of SystemPhase
+
  private:
   struct DelayedDestroy {
     Ref<GameObject> object;
@@ -256,6 +258,14 @@ class Engine {
   std::vector<std::unique_ptr<System>> systems_;
   // Beside each service: bits of the phases it leaves alone, read without touching the service.
   std::vector<std::uint8_t> systemUnused_;
+  // For each phase, the services that may use it, in the order of systems_. A service found to
+  // leave a phase alone is dropped from its list when the next pass of that phase begins.
+  struct PhaseList {
+    std::vector<System*> systems;
+    bool stale = false;
+  };
+  std::array<PhaseList, kPhaseCount> phases_;
+  void rebuildPhase(std::size_t phase);
   std::unordered_map<std::type_index, System*> systemsByType_;
   // Services found before, by a number given to each service type on its first look-up: the
   // frame asks for the same few many times, and a hash of the type each time shows.
