@@ -83,8 +83,8 @@ void Engine::rebuildPhase(std::size_t phase) {
 }
 
 // By index: a service made on first use inside a phase (a sound played by a clip event) joins
-// the list without invalidating the loop. A service found unused during the pass is called no
-// more after it.
+// the list without invalidating the loop. A service found to leave the phase alone leaves the
+// list before the next pass.
 template <class F>
 void Engine::forEachSystemIn(SystemPhase phase, F&& f) {
   const auto k = static_cast<std::size_t>(phase);

@@ -40,13 +40,13 @@ class WidgetRaycaster {
     const GameObject* object = nullptr;
     unsigned treeVersion = 0;
     Affine parentMatrix;
-    Affine screenToLocal;      ///< when listed
-    Rect rect;                 ///< when listed
-    Graphic* target = nullptr;  ///< the topmost raycast target on the object, or null
-    bool listed = false;       ///< the object takes presses or masks what lies below it
+    Affine screenToLocal;        ///< when listed
+    Rect rect;                   ///< when listed
+    Graphic* target = nullptr;   ///< the topmost raycast target on the object, or null
+    bool listed = false;         ///< the object takes presses or masks what lies below it
     bool mask = false;
-    bool hits = false;              ///< something in the subtree can be hit
-    std::vector<Node> children;     ///< last child first
+    bool hits = false;           ///< something in the subtree can be hit
+    std::vector<Node> children;  ///< last child first
   };
   /// What every node depends on beyond the subtrees.
   struct Source {
