@@ -21,6 +21,8 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const { return *owner_; }
+  /// Whether the component sits on an object yet (addComponent attaches it before returning).
+  bool attached() const { return owner_ != nullptr; }
   Transform& transform() const { return *transform_; }
   Engine& engine() const;
 

@@ -28,6 +28,7 @@ Engine::~Engine() {
   routines_.clear();
   systemsByType_.clear();
   systemsBySlot_.clear();
+  for (auto& phase : phases_) phase.systems.clear();
   while (!systems_.empty()) {
     systems_.pop_back();
     systemUnused_.pop_back();
@@ -48,6 +49,7 @@ void Engine::cacheSystem(std::size_t slot, System* system) const {
 void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
   systemsBySlot_.clear();  // a service may be replaced: look everything up afresh
   if (auto it = systemsByType_.find(type); it != systemsByType_.end()) {
+    for (auto& phase : phases_) std::erase(phase.systems, it->second);
     for (std::size_t i = 0; i < systems_.size(); ++i) {
       if (systems_[i].get() != it->second) continue;
       systems_.erase(systems_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -56,22 +58,39 @@ void Engine::addSystem(std::type_index type, std::unique_ptr<System> system) {
     }
   }
   systemsByType_[type] = system.get();
+  // A new service may use every phase; one made inside a pass joins that very pass.
+  for (auto& phase : phases_) phase.systems.push_back(system.get());
   systems_.push_back(std::move(system));
   systemUnused_.push_back(0);
 }
 
 void Engine::phaseUnused(System& system, SystemPhase phase) {
+  const auto k = static_cast<std::size_t>(phase);
   for (std::size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].get() == &system) systemUnused_[i] |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+    if (systems_[i].get() == &system) systemUnused_[i] |= static_cast<std::uint8_t>(1u << k);
+  phases_[k].stale = true;  // not now: a pass of this phase may be going through the list
+}
+
+static_assert(static_cast<std::size_t>(SystemPhase::Render) + 1 == Engine::kPhaseCount);
+
+void Engine::rebuildPhase(std::size_t phase) {
+  PhaseList& list = phases_[phase];
+  list.stale = false;
+  list.systems.clear();
+  const auto bit = static_cast<std::uint8_t>(1u << phase);
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (!(systemUnused_[i] & bit)) list.systems.push_back(systems_[i].get());
 }
 
 // By index: a service made on first use inside a phase (a sound played by a clip event) joins
-// the list without invalidating the loop.
+// the list without invalidating the loop. A service found to leave the phase alone leaves the
+// list before the next pass.
 template <class F>
 void Engine::forEachSystemIn(SystemPhase phase, F&& f) {
-  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
-  for (std::size_t i = 0; i < systems_.size(); ++i)
-    if (!(systemUnused_[i] & bit)) f(*systems_[i]);
+  const auto k = static_cast<std::size_t>(phase);
+  if (phases_[k].stale) rebuildPhase(k);
+  const std::vector<System*>& systems = phases_[k].systems;
+  for (std::size_t i = 0; i < systems.size(); ++i) f(*systems[i]);
 }
 
 // Objects -----------------------------------------------------------------------------------
@@ -131,11 +150,14 @@ void Engine::runRemovalCallbacks(GameObject& object) {
   for (std::size_t i = 0; i < object.childCount(); ++i) runRemovalCallbacks(object.child(i));
 }
 
-void Engine::flushDestroyed() {
+void Engine::removeDestroyed() {
   // Callbacks of what is removed may destroy more; keep going until nothing is left.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-    auto components = std::move(componentDestroyQueue_);
-    componentDestroyQueue_.clear();
+    // The queues trade places with lists kept for the purpose, so that neither is made afresh
+    // each time something goes.
+    std::vector<Ref<Component>>& components = componentsGoing_;
+    components.clear();
+    components.swap(componentDestroyQueue_);
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
@@ -143,8 +165,10 @@ void Engine::flushDestroyed() {
       c->runRemoval();
       c->gameObject().purgeRemovedComponents();
     }
-    auto objects = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    components.clear();
+    std::vector<Ref<GameObject>>& objects = objectsGoing_;
+    objects.clear();
+    objects.swap(destroyQueue_);
     for (auto& ref : objects) {
       if (GameObject* o = ref.get()) runRemovalCallbacks(*o);
     }
@@ -154,8 +178,16 @@ void Engine::flushDestroyed() {
       std::unique_ptr<GameObject> owned = o->parent() ? o->parent()->detachChild(*o) : o->scene().releaseRoot(*o);
       owned.reset();
     }
+    objects.clear();
   }
   compactBehaviours();
+}
+
+void Engine::destroyDue() {
+  for (auto& d : delayed_) {
+    if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
+  }
+  std::erase_if(delayed_, [&](auto& d) { return !d.object || time_.time + kTimeEpsilon >= d.dueTime; });
 }
 
 // Behaviours --------------------------------------------------------------------------------
@@ -171,10 +203,11 @@ void Engine::queueStart(Behaviour& b) {
   pendingStart_.emplace_back(b);
 }
 
-void Engine::runPendingStarts() {
+void Engine::startPending() {
+  std::vector<Ref<Behaviour>>& batch = startBatch_;
   while (!pendingStart_.empty()) {
-    auto batch = std::move(pendingStart_);
-    pendingStart_.clear();
+    batch.clear();
+    batch.swap(pendingStart_);  // starts queued meanwhile make the next batch
     for (auto& ref : batch) {
       Behaviour* b = ref.get();
       if (!b) continue;
@@ -185,6 +218,7 @@ void Engine::runPendingStarts() {
       b->start();
     }
   }
+  batch.clear();
 }
 
 namespace {
@@ -544,10 +578,7 @@ void Engine::frame(double realSeconds) {
   forEachSystemIn(SystemPhase::Animate, [&](System& s) { s.animate(*this, time_.deltaTime); });
   forEachSystemIn(SystemPhase::Visibility, [&](System& s) { s.visibility(*this); });
 
-  for (auto& d : delayed_) {
-    if (GameObject* o = d.object.get(); o && time_.time + kTimeEpsilon >= d.dueTime) destroy(*o);
-  }
-  std::erase_if(delayed_, [&](auto& d) { return !d.object || time_.time + kTimeEpsilon >= d.dueTime; });
+  if (!delayed_.empty()) destroyDue();
   flushDestroyed();
   switchScenes();
 

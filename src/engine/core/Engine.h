@@ -160,6 +160,8 @@ class Engine {
   /// True while a template copy or scene is being built: awake waits until it is complete.
   bool building() const { return buildDepth_ > 0; }
 
+  static constexpr std::size_t kPhaseCount = 6;  ///< of SystemPhase
+
  private:
   struct DelayedDestroy {
     Ref<GameObject> object;
@@ -186,13 +188,22 @@ class Engine {
   }
   template <class F>
   void forEachSystemIn(SystemPhase phase, F&& f);
-  void runPendingStarts();
+  // Most calls find nothing to do: the look is kept where the frame makes it.
+  void runPendingStarts() {
+    if (!pendingStart_.empty()) startPending();
+  }
+  void startPending();
   void runFixedSteps();
   void runUpdates();
   void runRoutines();
   void resume(RoutineState& state);
   void stopState(RoutineState& state);
-  void flushDestroyed();
+  void flushDestroyed() {
+    if (!destroyQueue_.empty() || !componentDestroyQueue_.empty() || behavioursGone_ != 0) removeDestroyed();
+  }
+  void removeDestroyed();
+  /// Marks the objects whose delayed destruction is due.
+  void destroyDue();
   void runRemovalCallbacks(GameObject& object);
   void switchScenes();
   void tearDown(Scene& scene);
@@ -237,13 +248,24 @@ class Engine {
   RoutineId nextRoutineId_ = 1;
   bool routinesEnded_ = false;  // some routine ended since the list was last swept
 
+  std::vector<Ref<Behaviour>> startBatch_;  // the starts being run
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<Ref<GameObject>> objectsGoing_;  // the removals being run
+  std::vector<Ref<Component>> componentsGoing_;
   std::vector<DelayedDestroy> delayed_;
 
   std::vector<std::unique_ptr<System>> systems_;
   // Beside each service: bits of the phases it leaves alone, read without touching the service.
   std::vector<std::uint8_t> systemUnused_;
+  // For each phase, the services that may use it, in the order of systems_. A service found to
+  // leave a phase alone is dropped from its list when the next pass of that phase begins.
+  struct PhaseList {
+    std::vector<System*> systems;
+    bool stale = false;
+  };
+  std::array<PhaseList, kPhaseCount> phases_;
+  void rebuildPhase(std::size_t phase);
   std::unordered_map<std::type_index, System*> systemsByType_;
   // Services found before, by a number given to each service type on its first look-up: the
   // frame asks for the same few many times, and a hash of the type each time shows.

@@ -73,6 +73,15 @@ class GameObject final : public Object {
     }
     return nullptr;
   }
+  /// Calls `visit(T&)` for every component that is a T, in order, without gathering them.
+  template <class T, class F>
+  void forEachComponent(F&& visit) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (!component_types::mayBeA<T>(componentTypes_[i])) continue;
+      Component* c = components_[i].get();
+      if (auto* t = componentCast<T>(c); t && !c->removed_) visit(*t);
+    }
+  }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
@@ -115,11 +124,7 @@ class GameObject final : public Object {
 
   template <class T>
   void appendComponents(std::vector<T*>& out) const {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      if (!component_types::mayBeA<T>(componentTypes_[i])) continue;
-      Component* c = components_[i].get();
-      if (auto* t = componentCast<T>(c); t && !c->removed_) out.push_back(t);
-    }
+    forEachComponent<T>([&](T& t) { out.push_back(&t); });
   }
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {

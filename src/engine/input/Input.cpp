@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -12,13 +13,27 @@
 namespace engine {
 namespace {
 constexpr std::int64_t kMouseDevice = std::numeric_limits<std::int64_t>::min();
+
+/// Adds an event after every other scripted for its frame or before it.
+template <class Event>
+void addScripted(std::deque<std::pair<std::int64_t, Event>>& script, std::int64_t frame, const Event& event) {
+  auto after = std::upper_bound(script.begin(), script.end(), frame,
+                                [](std::int64_t f, const std::pair<std::int64_t, Event>& e) { return f < e.first; });
+  script.insert(after, {frame, event});
+}
 }  // namespace
 
-Input::Input(Engine&) {}
+// One engine, and so one input service, lives at a time; one that replaces another is made
+// before the old one goes.
+Input::Input(Engine&) { live_ = this; }
+
+Input::~Input() {
+  if (live_ == this) live_ = nullptr;
+}
 
 // Game code -----------------------------------------------------------------------------------
 
-Input& Input::instance() { return Engine::current().system<Input>(); }
+Input& Input::madeForCurrentEngine() { return Engine::current().system<Input>(); }
 int Input::touchCount() { return static_cast<int>(instance().touches().size()); }
 Touch Input::getTouch(int index) { return instance().touches().at(static_cast<std::size_t>(index)); }
 bool Input::getKey(Key key) { return !instance().modal_ && instance().keys_.held(key); }
@@ -169,10 +184,10 @@ void Input::scriptTouch(std::int64_t frame, int finger, TouchPhase phase, Vec2 p
     case TouchPhase::Ended: e.type = PointerEvent::Type::Up; break;
     case TouchPhase::Canceled: e.type = PointerEvent::Type::Cancel; break;
   }
-  touchScript_.emplace(frame, e);
+  addScripted(touchScript_, frame, e);
 }
 
-void Input::scriptKey(std::int64_t frame, Key key, bool down) { keyScript_.emplace(frame, KeyEvent{key, down}); }
+void Input::scriptKey(std::int64_t frame, Key key, bool down) { addScripted(keyScript_, frame, KeyEvent{key, down}); }
 
 std::int64_t Input::scriptSwipe(std::int64_t startFrame, Vec2 from, Vec2 to, int frames, int finger) {
   frames = std::max(frames, 1);
@@ -189,19 +204,26 @@ std::int64_t Input::scriptTap(std::int64_t frame, Vec2 position, int finger) {
   return frame + 1;
 }
 
+namespace {
+
+/// Moves the scripted events due by `frame` to the front of `queue`, in script order.
+template <class Event>
+void takeDue(std::deque<std::pair<std::int64_t, Event>>& script, std::int64_t frame, std::vector<Event>& queue) {
+  std::size_t due = 0;
+  while (due < script.size() && script[due].first <= frame) ++due;
+  if (due == 0) return;
+  auto events = std::ranges::subrange(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(due)) |
+                std::views::values;
+  queue.insert(queue.begin(), events.begin(), events.end());
+  script.erase(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(due));
+}
+
+}  // namespace
+
 void Input::takeScriptedEvents(std::int64_t frame) {
   // Scripted events go before anything a host fed since the last frame.
-  std::vector<PointerEvent> pointers;
-  auto pointerEnd = touchScript_.upper_bound(frame);
-  for (auto it = touchScript_.begin(); it != pointerEnd; ++it) pointers.push_back(it->second);
-  touchScript_.erase(touchScript_.begin(), pointerEnd);
-  pointerQueue_.insert(pointerQueue_.begin(), pointers.begin(), pointers.end());
-
-  std::vector<KeyEvent> keys;
-  auto keyEnd = keyScript_.upper_bound(frame);
-  for (auto it = keyScript_.begin(); it != keyEnd; ++it) keys.push_back(it->second);
-  keyScript_.erase(keyScript_.begin(), keyEnd);
-  keyQueue_.insert(keyQueue_.begin(), keys.begin(), keys.end());
+  takeDue(touchScript_, frame, pointerQueue_);
+  takeDue(keyScript_, frame, keyQueue_);
 }
 
 // The input phase -----------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 // touchCount()/getTouch() until it is lifted, so a button press is not also a swipe. The widget
 // system reads every finger, claimed or not, through rawTouches().
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -35,10 +36,14 @@ class Engine;
 class Input final : public System {
  public:
   explicit Input(Engine& engine);
+  ~Input() override;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // Game code -------------------------------------------------------------------------------
-  /// The input service of the current engine.
-  static Input& instance();
+  /// The input service of the current engine (made on first use). Game code asks for it many
+  /// times a frame, so the live one is kept at hand.
+  static Input& instance() { return live_ ? *live_ : madeForCurrentEngine(); }
   /// Fingers down (or lifted this frame) that no widget has claimed; the first is index 0.
   static int touchCount();
   /// The index-th unclaimed touch, in the order the fingers came down. Throws
@@ -53,6 +58,8 @@ class Input final : public System {
   static bool anyKeyDown();
   /// Where the mouse (or the last finger) was last seen, screen pixels, y up.
   static Vec2 mousePosition();
+  /// The same, read from this service.
+  Vec2 lastPointerPosition() const { return mousePosition_; }
 
   /// The unclaimed touches of this frame.
   const std::vector<Touch>& touches() const { return modal_ ? kNoTouches : touches_.visible(); }
@@ -124,14 +131,21 @@ class Input final : public System {
   void sdlStick(int value);
   void takeScriptedEvents(std::int64_t frame);
 
+  static Input& madeForCurrentEngine();
+
+  static inline Input* live_ = nullptr;  // the newest input service alive
   static inline const std::vector<Touch> kNoTouches{};
   bool modal_ = false;
   TouchTracker touches_;
   KeyTracker keys_;
   std::vector<PointerEvent> pointerQueue_;
   std::vector<KeyEvent> keyQueue_;
-  std::multimap<std::int64_t, PointerEvent> touchScript_;
-  std::multimap<std::int64_t, KeyEvent> keyScript_;
+  // Scripted events by frame, and in the order they were scripted within a frame. Scripts are
+  // mostly written in frame order and read from the front, which a deque does cheaply.
+  template <class Event>
+  using Script = std::deque<std::pair<std::int64_t, Event>>;
+  Script<PointerEvent> touchScript_;
+  Script<KeyEvent> keyScript_;
   std::map<SdlPointer, int> sdlFingers_;  ///< SDL pointer down now -> its finger id
   float pointerScale_ = 1.0f;
   int stickHeld_ = 0;  ///< the left stick holds PadUp (1), PadDown (-1) or neither (0)

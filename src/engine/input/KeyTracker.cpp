@@ -5,6 +5,7 @@ namespace engine {
 void KeyTracker::beginFrame(const std::vector<KeyEvent>& events) {
   down_.reset();
   up_.reset();
+  if (deferred_.empty() && events.empty()) return;
   std::vector<KeyEvent> pending = std::move(deferred_);
   deferred_.clear();
   pending.insert(pending.end(), events.begin(), events.end());

@@ -20,6 +20,16 @@ void TouchTracker::beginFrame(const std::vector<PointerEvent>& events) {
     t.changed = false;
   }
 
+  // Most frames bring nothing new: the fingers held stay as they are.
+  if (!deferred_.empty() || !events.empty()) applyInOrder(events);
+  for (auto& t : tracked_) {
+    if (t.changed) continue;
+    t.phase = t.position == t.previous ? TouchPhase::Stationary : TouchPhase::Moved;
+  }
+  publish();
+}
+
+void TouchTracker::applyInOrder(const std::vector<PointerEvent>& events) {
   std::vector<PointerEvent> pending = std::move(deferred_);
   deferred_.clear();
   pending.insert(pending.end(), events.begin(), events.end());
@@ -31,12 +41,6 @@ void TouchTracker::beginFrame(const std::vector<PointerEvent>& events) {
       if (!waits) held.push_back(e.finger);
     }
   }
-
-  for (auto& t : tracked_) {
-    if (t.changed) continue;
-    t.phase = t.position == t.previous ? TouchPhase::Stationary : TouchPhase::Moved;
-  }
-  publish();
 }
 
 bool TouchTracker::apply(const PointerEvent& e) {

@@ -39,6 +39,8 @@ class TouchTracker {
   };
 
   Tracked* find(int finger);
+  /// Applies the events left over from last frame, then `events`; what must wait is kept.
+  void applyInOrder(const std::vector<PointerEvent>& events);
   /// False when the event must wait for the next frame.
   bool apply(const PointerEvent& e);
   void publish();

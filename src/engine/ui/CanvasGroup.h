@@ -23,8 +23,10 @@ class CanvasGroup final : public Component {
   /// When clear, presses pass through the whole subtree.
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void setBlocksRaycasts(bool blocks) {
-    if (blocksRaycasts_ != blocks) WidgetRaycaster::noteChange();
+    if (blocksRaycasts_ == blocks) return;
     blocksRaycasts_ = blocks;
+    // What is hit below changed: the subtree is looked at again, and nothing else.
+    if (attached()) transform().treeChanged();
   }
 
   /// Counts the changes of any group's interactable flag and of groups switched on or off: lets

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
 
@@ -13,7 +12,8 @@ Color Graphic::drawnColor(float groupAlpha) const {
 void Graphic::setRaycastTarget(bool target) {
   if (raycastTarget_ == target) return;
   raycastTarget_ = target;
-  WidgetRaycaster::noteChange();
+  // What is hit there changed: the widget is looked at again, and nothing else.
+  if (attached()) transform().treeChanged();
 }
 
 void Graphic::liveChanged(bool) {

@@ -56,13 +56,6 @@ void Selectable::updateTint(float realSeconds) {
   tintSettled_ = done;
 }
 
-// The selectable's own object counts its components and the changes below it (its target
-// graphic coming or going); an explicit target that is destroyed reads as gone.
-bool Selectable::tintSettled(const TintSource& shared) const {
-  return tintSettled_ && shared == tintShared_ && transform().treeVersion() == tintTreeVersion_ &&
-         target_.get() == tintTarget_;
-}
-
 void Selectable::settleTint(const TintSource& shared) {
   tintShared_ = shared;
   tintTreeVersion_ = transform().treeVersion();

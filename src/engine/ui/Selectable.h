@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -66,7 +67,12 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   };
   /// The tint reached its state's colour and nothing it depends on changed since `shared` was
   /// last recorded with settleTint: another update would write the same colour.
-  bool tintSettled(const TintSource& shared) const;
+  /// The selectable's own object counts its components and the changes below it (its target
+  /// graphic coming or going); an explicit target that is destroyed reads as gone.
+  bool tintSettled(const TintSource& shared) const {
+    return tintSettled_ && shared == tintShared_ && transform().treeVersion() == tintTreeVersion_ &&
+           target_.get() == tintTarget_;
+  }
   /// Records what the tint was just worked out from.
   void settleTint(const TintSource& shared);
 

@@ -18,7 +18,7 @@ namespace engine {
 // Asking for the input service here registers it first, so its frameBegin (which publishes the
 // frame's touches) runs before ours.
 UiSystem::UiSystem(Engine& engine) : engine_(engine), input_(engine.system<Input>()) {
-  mouseAtLastLift_ = Input::mousePosition();
+  mouseAtLastLift_ = input_.lastPointerPosition();
   attachOverlay();
 }
 
@@ -134,11 +134,11 @@ void UiSystem::routeFirstPointer() {
         router_.move(event);
         router_.release(objectOf(raycast(touch->position)), event);
       }
-      mouseAtLastLift_ = Input::mousePosition();
+      mouseAtLastLift_ = input_.lastPointerPosition();
       break;
     case TouchPhase::Canceled:
       router_.cancel();
-      mouseAtLastLift_ = Input::mousePosition();
+      mouseAtLastLift_ = input_.lastPointerPosition();
       break;
   }
 }
@@ -150,7 +150,7 @@ void UiSystem::updateHover() {
   if (touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) {
     hover_.reset(objectOf(raycast(touch->position)));
   } else {
-    Vec2 mouse = Input::mousePosition();
+    Vec2 mouse = input_.lastPointerPosition();
     hover_.reset(mouse == mouseAtLastLift_ ? nullptr : objectOf(raycast(mouse)));
   }
   noteHover();
@@ -171,13 +171,15 @@ void UiSystem::updateTints() {
   const Selectable::TintSource shared{hoverChanges_, GameObject::parentChanges(), CanvasGroup::changes(),
                                       Graphic::liveChanges()};
   // By index: a tint update only reads widgets and writes a colour, it switches nothing on or off.
+  bool anyGone = false;
   for (std::size_t i = 0; i < selectables_.size(); ++i) {
     Selectable* selectable = selectables_[i].get();
+    anyGone = anyGone || !selectable;
     if (!selectable || !selectable->isActiveAndEnabled() || selectable->tintSettled(shared)) continue;
     selectable->updateTint(dt);
     selectable->settleTint(shared);
   }
-  std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
+  if (anyGone) std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetRaycaster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -31,27 +32,32 @@ Graphic* WidgetRaycaster::raycast(const Canvas& canvas, Vec2 screenPoint) {
   bool keep = now == source_;
   source_ = now;
   const GameObject* parent = object.parent();
-  Subtree fresh;
-  collect(fresh, keep ? &root_ : nullptr, object, parent ? parent->transform().worldMatrix() : Affine{});
-  root_ = std::move(fresh);
-  return hitRange(0, root_.entries.size(), screenPoint);
+  collect(root_, keep, object, parent ? parent->transform().worldMatrix() : Affine{});
+  return hit(root_, screenPoint);
 }
 
-// A subtree with the same version under the same map gives what it gave before: every change
-// inside it that could alter the list either moves its version or is reported by noteChange().
-void WidgetRaycaster::collect(Subtree& out, Subtree* previous, const GameObject& object, const Affine& parentMatrix) {
+// A node with the same version under the same map holds what it held before: every change
+// inside its subtree that could alter what is hit either moves its version or is reported by
+// noteChange().
+void WidgetRaycaster::collect(Node& node, bool reuse, const GameObject& object, const Affine& parentMatrix) {
   unsigned version = object.transform().treeVersion();
-  if (previous && previous->object == &object && previous->treeVersion == version &&
-      sameMatrix(previous->parentMatrix, parentMatrix)) {
-    out = std::move(*previous);
+  if (reuse && node.object == &object && node.treeVersion == version && sameMatrix(node.parentMatrix, parentMatrix))
+    return;
+  node.object = &object;
+  node.treeVersion = version;
+  node.parentMatrix = parentMatrix;
+  node.listed = false;
+  node.mask = false;
+  node.target = nullptr;
+  node.hits = false;
+  bool passesPresses = !object.activeInHierarchy();
+  object.forEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+    if (group.enabled() && !group.blocksRaycasts()) passesPresses = true;
+  });
+  if (passesPresses) {
+    node.children.clear();
     return;
   }
-  out.object = &object;
-  out.treeVersion = version;
-  out.parentMatrix = parentMatrix;
-  if (!object.activeInHierarchy()) return;
-  for (CanvasGroup* group : object.getComponents<CanvasGroup>())
-    if (group->enabled() && !group->blocksRaycasts()) return;
 
   Affine matrix = parentMatrix * object.transform().localMatrix();
   std::optional<Rect> rect = RectTransform::ownRectOf(object);
@@ -59,7 +65,10 @@ void WidgetRaycaster::collect(Subtree& out, Subtree* previous, const GameObject&
   bool covers = rect && std::fabs(matrix.determinant()) > 1e-12f;
   RectMask* mask = rect ? object.getComponent<RectMask>() : nullptr;
   bool masks = mask && mask->enabled();
-  if (masks && !covers) return;  // a mask over no point hides all below it
+  if (masks && !covers) {  // a mask over no point hides all below it
+    node.children.clear();
+    return;
+  }
 
   Graphic* target = nullptr;
   if (covers) {
@@ -70,50 +79,46 @@ void WidgetRaycaster::collect(Subtree& out, Subtree* previous, const GameObject&
   }
   // A widget that neither takes presses nor masks adds nothing of its own: its children stand in
   // its place.
-  bool listed = covers && (masks || target);
-  if (listed) out.entries.push_back({matrix.inverse(), *rect, target, 0, masks});
-
-  // Children are listed last to first, so the list reads front to back.
-  std::size_t count = object.childCount();
-  out.children.resize(count);
-  for (std::size_t k = 0; k < count; ++k) {
-    const GameObject& child = object.child(count - 1 - k);
-    Subtree* before = nullptr;
-    if (previous) {
-      auto& old = previous->children;
-      if (k < old.size() && old[k].object == &child) {
-        before = &old[k];
-      } else {
-        for (auto& o : old)
-          if (o.object == &child) before = &o;
-      }
-    }
-    Subtree& sub = out.children[k];
-    collect(sub, before, child, matrix);
-    auto base = static_cast<std::uint32_t>(out.entries.size());
-    for (const Entry& e : sub.entries) {
-      out.entries.push_back(e);
-      out.entries.back().end += base;
-    }
+  node.listed = covers && (masks || target);
+  if (node.listed) {
+    node.screenToLocal = matrix.inverse();
+    node.rect = *rect;
+    node.mask = masks;
+    node.target = target;
   }
-  if (!listed) return;
-  if (!target && out.entries.size() == 1) {
-    out.entries.clear();  // a mask with nothing to hit below it
-    return;
-  }
-  out.entries.front().end = static_cast<std::uint32_t>(out.entries.size());
+  collectChildren(node, reuse, object, matrix);
+  bool below = false;
+  for (const Node& child : node.children) below = below || child.hits;
+  // A mask with nothing to hit below it hides nothing that could be hit.
+  node.hits = (node.listed && target) || below;
 }
 
-Graphic* WidgetRaycaster::hitRange(std::size_t begin, std::size_t end, Vec2 screenPoint) const {
-  const std::vector<Entry>& entries = root_.entries;
-  for (std::size_t i = begin; i < end; i = entries[i].end) {
-    const Entry& e = entries[i];
-    bool inside = e.rect.contains(e.screenToLocal.apply(screenPoint));
-    if (inside || !e.mask)
-      if (Graphic* hit = hitRange(i + 1, e.end, screenPoint)) return hit;
-    if (inside && e.target) return e.target;
+// Children are kept last to first, so a walk reads front to back. Each keeps the node it had,
+// found by its object, so that a sibling joining or leaving does not make the others start over.
+void WidgetRaycaster::collectChildren(Node& node, bool reuse, const GameObject& object, const Affine& matrix) {
+  const std::size_t count = object.childCount();
+  std::vector<Node>& kids = node.children;
+  bool sameOrder = kids.size() == count;
+  for (std::size_t k = 0; sameOrder && k < count; ++k) sameOrder = kids[k].object == &object.child(count - 1 - k);
+  if (!sameOrder) {
+    std::vector<Node> old = std::move(kids);
+    kids = std::vector<Node>(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      const GameObject* child = &object.child(count - 1 - k);
+      auto found = std::find_if(old.begin(), old.end(), [&](const Node& n) { return n.object == child; });
+      if (found != old.end()) kids[k] = std::move(*found);
+    }
   }
-  return nullptr;
+  for (std::size_t k = 0; k < count; ++k) collect(kids[k], reuse, object.child(count - 1 - k), matrix);
+}
+
+Graphic* WidgetRaycaster::hit(const Node& node, Vec2 screenPoint) {
+  if (!node.hits) return nullptr;
+  bool inside = node.listed && node.rect.contains(node.screenToLocal.apply(screenPoint));
+  if (inside || !node.mask)
+    for (const Node& child : node.children)
+      if (Graphic* found = hit(child, screenPoint)) return found;
+  return inside ? node.target : nullptr;
 }
 
 }  // namespace engine

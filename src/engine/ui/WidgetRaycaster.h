@@ -4,14 +4,15 @@
 // groups that do not block raycasts let presses through their whole subtree; a rect mask lets
 // no press reach the widgets below it outside its rect.
 //
-// Each canvas keeps one raycaster. It draws up, from the canvas's tree, a flat list of what can
-// be hit (each target and mask with its screen-to-local map, in hit order) and answers from it.
-// The list is kept per subtree: a subtree is drawn up again only when its transform tree's
-// version or the map it hangs from changed, so a marker moving along a bar costs only its own
-// path. The widgets move the tree's version for what a transform does not count (a graphic,
-// group, mask or rect switched on or off, a rect resized); flags that let presses through (a
-// target or blocking flag, a canvas's reference size) are reported through noteChange(), and
-// then, as after a change of screen size, everything is drawn up afresh.
+// Each canvas keeps one raycaster. It keeps, beside the canvas's object tree, what each object
+// adds to hitting (its screen-to-local map and rect when it takes presses or masks) and answers
+// by walking that, passing over subtrees with nothing to hit. What an object adds is worked out
+// again only when its transform tree's version or the map it hangs from changed, in place, so a
+// marker moving along a bar costs only its own path and no memory. The widgets move the tree's
+// version for what a transform does not count (a graphic, group, mask or rect switched on or
+// off, a rect resized, a target or blocking flag changed); a canvas's reference size is reported
+// through noteChange(), and then, as after a change of screen size, everything is worked out
+// afresh.
 #include <cstdint>
 #include <vector>
 
@@ -33,24 +34,21 @@ class WidgetRaycaster {
   static void noteChange() { ++changes_; }
 
  private:
-  /// A widget that can be hit or that hides what lies below it outside its rect.
-  struct Entry {
-    Affine screenToLocal;
-    Rect rect;
-    Graphic* target;    ///< the topmost raycast target on the widget, or null
-    std::uint32_t end;  ///< one past the widget's subtree in the list
-    bool mask;
-  };
-  /// What one object's subtree gave, and what it was drawn up from. The object is only compared
-  /// with, never read through: a subtree whose object is gone is never matched again.
-  struct Subtree {
+  /// What one object's subtree adds, and what it was worked out from. The object is only
+  /// compared with, never read through: a node whose object is gone is never matched again.
+  struct Node {
     const GameObject* object = nullptr;
     unsigned treeVersion = 0;
     Affine parentMatrix;
-    std::vector<Entry> entries;    ///< in hit order
-    std::vector<Subtree> children;  ///< last child first
+    Affine screenToLocal;        ///< when listed
+    Rect rect;                   ///< when listed
+    Graphic* target = nullptr;   ///< the topmost raycast target on the object, or null
+    bool listed = false;         ///< the object takes presses or masks what lies below it
+    bool mask = false;
+    bool hits = false;           ///< something in the subtree can be hit
+    std::vector<Node> children;  ///< last child first
   };
-  /// What the whole list depends on beyond the subtrees.
+  /// What every node depends on beyond the subtrees.
   struct Source {
     std::uint64_t parentPose = 0;
     std::uint64_t changes = 0;
@@ -60,11 +58,12 @@ class WidgetRaycaster {
   };
 
   static Source sourceOf(const Canvas& canvas);
-  static void collect(Subtree& out, Subtree* previous, const GameObject& object, const Affine& parentMatrix);
-  Graphic* hitRange(std::size_t begin, std::size_t end, Vec2 screenPoint) const;
+  static void collect(Node& node, bool reuse, const GameObject& object, const Affine& parentMatrix);
+  static void collectChildren(Node& node, bool reuse, const GameObject& object, const Affine& matrix);
+  static Graphic* hit(const Node& node, Vec2 screenPoint);
 
   static inline std::uint64_t changes_ = 0;
-  Subtree root_;
+  Node root_;
   Source source_;
 };
 

@@ -49,6 +49,20 @@ class Looker : public Behaviour {
   std::vector<std::string>& log_;
 };
 
+/// Runs what a test gives it when it is updated or removed.
+class Hooks : public Behaviour {
+ public:
+  std::function<void()> onUpdate, onRemoved;
+
+ protected:
+  void update() override {
+    if (onUpdate) onUpdate();
+  }
+  void onDestroy() override {
+    if (onRemoved) onRemoved();
+  }
+};
+
 using Lifecycle = testing_support::EngineTest;
 
 std::size_t indexOf(const std::vector<std::string>& log, const std::string& entry) {
@@ -354,4 +368,65 @@ TEST_F(Lifecycle, UpdatePassKeepsItsOrderWhileBehavioursChangeDuringIt) {
     frames(1);
     log.clear();
   }
+}
+
+// Removal callbacks may destroy, create and switch off others: what they destroy goes in the
+// same frame, what they create starts in the next, what they disable is called no more.
+TEST_F(Lifecycle, RemovalCallbacksMayDestroyCreateAndDisableOthers) {
+  GameObject& first = object("first");
+  GameObject& second = object("second");
+  GameObject& host = object("host");
+  GameObject& bystander = object("bystander");
+  Hooks& firstHooks = first.addComponent<Hooks>();
+  Hooks& secondHooks = second.addComponent<Hooks>();
+  Recorder& hosted = host.addComponent<Recorder>(log, "hosted");
+  Recorder& watcher = bystander.addComponent<Recorder>(log, "watcher");
+  Ref<GameObject> firstRef(first), secondRef(second);
+  Ref<Recorder> hostedRef(hosted);
+  firstHooks.onRemoved = [&] {
+    engine.destroy(second);
+    engine.destroy(hosted);
+    object("made").addComponent<Recorder>(log, "made");
+  };
+  secondHooks.onRemoved = [&] { watcher.setEnabled(false); };
+  frames(2);
+  log.clear();
+  const int watcherUpdates = watcher.updates;
+
+  engine.destroy(first);
+  frames(1);
+  EXPECT_FALSE(firstRef);
+  EXPECT_FALSE(secondRef);
+  EXPECT_FALSE(hostedRef);
+  EXPECT_EQ(engine.find("host"), &host) << "a component destroyed leaves its object";
+  EXPECT_EQ(log, (std::vector<std::string>{"made.awake", "made.enable", "hosted.disable", "hosted.destroy",
+                                           "watcher.disable"}));
+  frames(2);
+  EXPECT_EQ(watcher.updates, watcherUpdates + 1) << "updated in the frame of the removal, not after";
+  EXPECT_LT(indexOf(log, "made.start"), indexOf(log, "made.firstUpdate"));
+  EXPECT_NE(engine.find("made"), nullptr);
+}
+
+// One frame takes an object away and brings one of the same name in its place (from its own
+// update): the old one's references go empty, the new one is found and starts in the next frame.
+TEST_F(Lifecycle, AnObjectReplacedWithinAFrameLeavesOnlyTheNewOne) {
+  GameObject& old = object("piece");
+  Hooks& swapper = object("swapper").addComponent<Hooks>();
+  Ref<GameObject> oldRef(old);
+  int swaps = 0;
+  GameObject* made = nullptr;
+  swapper.onUpdate = [&] {
+    if (swaps++ > 0) return;
+    engine.destroy(*engine.find("piece"));
+    made = &object("piece");
+    made->addComponent<Recorder>(log, "new");
+  };
+  frames(1);
+  EXPECT_FALSE(oldRef);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(engine.find("piece"), made);
+  EXPECT_FALSE(made->isMarkedForDestroy());
+  EXPECT_EQ(engine.objectsAlive(), 2u);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"new.awake", "new.enable", "new.start", "new.firstFixed", "new.firstUpdate"}));
 }

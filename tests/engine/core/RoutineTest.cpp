@@ -46,6 +46,12 @@ Routine forever(int& ticks) {
   }
 }
 
+Routine handOver(Owner& owner, std::vector<std::string>& log) {
+  co_await NextFrame{};
+  log.push_back("first ends");
+  owner.startRoutine(steps(log));
+}
+
 class RoutineTest : public testing_support::EngineTest {
  protected:
   Owner& owner = object("owner").addComponent<Owner>();
@@ -130,4 +136,19 @@ TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
   frames(3);
   EXPECT_EQ(log.size(), 1u);
   EXPECT_EQ(engine.find("owner"), nullptr);
+}
+
+// A routine that ends by starting another, in the sweep of due routines: the new one's first
+// segment runs at once, its next one a frame later, and the ended one is gone.
+TEST_F(RoutineTest, ARoutineEndingAsItStartsAnotherHandsOver) {
+  owner.startRoutine(handOver(owner, log));
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first ends", "first"}));
+  EXPECT_EQ(owner.runningRoutines(), 1);
+  frames(1);
+  EXPECT_EQ(log.back(), "second");
+  EXPECT_EQ(engine.routineCount(), 1u);
+  frames(61);
+  EXPECT_EQ(log.back(), "after one game second");
+  EXPECT_EQ(engine.routineCount(), 0u);
 }

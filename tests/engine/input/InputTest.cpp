@@ -189,6 +189,34 @@ TEST_F(InputTest, ScriptedKeysApplyOnTheirFrame) {
   EXPECT_FALSE(input.hasPendingScript());
 }
 
+// The script goes first within a frame: a lift fed by the host lands on the scripted press.
+// Events scripted for a frame already past come in the next input phase, in script order; the
+// script is read by frame, whatever order it was written in.
+TEST_F(InputTest, ScriptedEventsComeInFrameOrderBeforeHostEventsAndLateOnesAreNotLost) {
+  const std::int64_t next = engine.time().frameCount + 1;
+  input.scriptTouch(next, 0, TouchPhase::Began, {40, 40});
+  input.scriptKey(next - 5, Key::P, true);
+  input.scriptKey(next - 5, Key::P, false);
+  input.scriptKey(next + 1, Key::Escape, false);  // scripted out of frame order
+  input.scriptKey(next, Key::Escape, true);
+  input.pointerUp(0, {60, 60});
+  input.keyUp(Key::Space);
+
+  frames(1);
+  EXPECT_EQ(firstPhase(), "Began");
+  EXPECT_TRUE(Input::getKeyDown(Key::P));
+  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+  frames(1);
+  EXPECT_TRUE(Input::getKeyUp(Key::Escape));
+  EXPECT_EQ(firstPhase(), "Ended");
+  EXPECT_EQ(Input::getTouch(0).position, (Vec2{60, 60}));
+  EXPECT_TRUE(Input::getKeyUp(Key::P)) << "the scripted release waits for the frame after the press";
+  frames(1);
+  EXPECT_EQ(firstPhase(), "none");
+  EXPECT_FALSE(Input::getKey(Key::P));
+  EXPECT_FALSE(input.hasPendingScript());
+}
+
 TEST_F(InputTest, AConsumedPressIsHiddenFromTheGameUntilLifted) {
   input.pointerDown(3, {40, 40});
   frames(1);

@@ -169,6 +169,13 @@ struct StaleCases {
            marker.transform().setLocalPosition({0, 0});
          },
          "marker"},
+        {"BroughtToTheFront", centre, "front",
+         [](T& t) {
+           engine::GameObject* back = t.canvasObject->findChild("back");
+           back->setParent(nullptr, false);
+           back->setParent(t.canvasObject, false);  // now the last child: drawn over holder
+         },
+         "back"},
         {"RectShrunk", {1010, 540}, "front",
          [](T& t) { t.front->getComponent<engine::RectTransform>()->setSizeDelta({20, 20}); }, "back"},
         {"MovedOutOfTheCanvas", centre, "front", [](T& t) { t.front->setParent(nullptr); }, "back"},
