@@ -56,8 +56,9 @@ void Collider::shapeChanged() {
 int Collider::layer() const { return gameObject().layer(); }
 
 
+// What a collider's own placement says needs only the colliders on its layer placed.
 Rect Collider::bounds() const {
-  if (physics_) physics_->syncForQuery();
+  if (physics_) physics_->syncForQuery(LayerMask::of(layer_));
   if (!fixture_) return {};
   b2AABB box;
   fixture_->GetShape()->ComputeAABB(&box, fixture_->GetBody()->GetTransform(), 0);
@@ -65,7 +66,7 @@ Rect Collider::bounds() const {
 }
 
 bool Collider::overlapPoint(Vec2 point) const {
-  if (physics_) physics_->syncForQuery();
+  if (physics_) physics_->syncForQuery(LayerMask::of(layer_));
   return fixture_ && fixture_->TestPoint(b2Vec2(point.x, point.y));
 }
 

@@ -111,42 +111,99 @@ void ContactTracker::gatherTriggerOverlaps(b2World& world) {
   for (const StaticPair& p : staticPairs_) found_.push_back({p.key, p.a, p.b, nullptr, true});
 }
 
+namespace {
+
+// Up to this many colliders on the layers a trigger meets, they are tried one by one rather
+// than through Box2D's tree, whose walk costs more than a few box tests.
+constexpr std::size_t kDirectSearchLimit = 48;
+
+bool boxesMeet(const b2AABB& x, const b2AABB& y) {
+  // Box2D counts shapes as overlapping a hair apart: the boxes are widened by as much.
+  constexpr float kHair = b2_linearSlop;
+  return x.lowerBound.x - kHair <= y.upperBound.x && y.lowerBound.x - kHair <= x.upperBound.x &&
+         x.lowerBound.y - kHair <= y.upperBound.y && y.lowerBound.y - kHair <= x.upperBound.y;
+}
+
+/// A box standing square in the world: a four-sided polygon on an unturned static body, its sides
+/// along the axes. (A static body's box in the tree is the shape's own, not swept over a move.)
+bool squareBox(const b2Fixture& f) {
+  const b2Body& body = *f.GetBody();
+  if (f.GetType() != b2Shape::e_polygon || body.GetType() != b2_staticBody || body.GetTransform().q.s != 0.0f)
+    return false;
+  const auto& polygon = static_cast<const b2PolygonShape&>(*f.GetShape());
+  if (polygon.m_count != 4) return false;
+  for (int i = 0; i < 4; ++i)
+    if (polygon.m_normals[i].x != 0.0f && polygon.m_normals[i].y != 0.0f) return false;
+  return true;
+}
+
+/// Whether two square boxes surely overlap: their boxes, rounded skin and all, share more than
+/// both skins on each axis, so their cores overlap. Anything closer to a touch is left to Box2D.
+bool squareBoxesSurelyOverlap(const b2Fixture& x, const b2Fixture& y) {
+  if (!squareBox(x) || !squareBox(y)) return false;
+  const b2AABB& a = x.GetAABB(0);
+  const b2AABB& b = y.GetAABB(0);
+  const float skins = x.GetShape()->m_radius + y.GetShape()->m_radius + b2_linearSlop;
+  return std::min(a.upperBound.x, b.upperBound.x) - std::max(a.lowerBound.x, b.lowerBound.x) > skins &&
+         std::min(a.upperBound.y, b.upperBound.y) - std::max(a.lowerBound.y, b.lowerBound.y) > skins;
+}
+
+bool shapesOverlap(const b2Fixture& x, const b2Fixture& y) {
+  return squareBoxesSurelyOverlap(x, y) ||
+         b2TestOverlap(x.GetShape(), 0, y.GetShape(), 0, x.GetBody()->GetTransform(), y.GetBody()->GetTransform());
+}
+
+}  // namespace
+
+/// One search for the overlaps of a collider without a dynamic body: each candidate fixture is
+/// weighed by the same rules whether the tree or the layer lists offered it.
+struct ContactTracker::StaticSearch final : b2QueryCallback {
+  ContactTracker* tracker;
+  Collider* self;
+  b2Fixture* fixture;
+  const GameObject* tree;
+  const LayerTable* table;
+  int layer;
+
+  bool ReportFixture(b2Fixture* other) override {
+    if (other == fixture || other->GetBody() == fixture->GetBody()) return true;
+    if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own contact
+    Collider* c = colliderOf(other);
+    if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
+    // Both changed: the pair is found from both sides; the lower id keeps it.
+    if (c->staticChanged_ && c->id_ < self->id_) return true;
+    if (table->ignores(layer, c->layer_) || treeOf(*c) == tree) return true;
+    if (shapesOverlap(*fixture, *other)) {
+      const bool selfFirst = self->id_ < c->id_;
+      tracker->staticPairs_.push_back({keyOf(*self, *c), selfFirst ? self : c, selfFirst ? c : self});
+    }
+    return true;
+  }
+};
+
 void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   b2Fixture* f = collider.fixture_;
   if (!f || f->GetBody()->GetType() == b2_dynamicBody) return;
-  if (LayerTable::instance().meetsNone(collider.layer_)) return;  // a measuring stick: it meets nothing
-  struct Query final : b2QueryCallback {
-    ContactTracker* tracker;
-    Collider* self;
-    b2Fixture* fixture;
-    const GameObject* tree;
-    const LayerTable* table;
-    int layer;
-    bool ReportFixture(b2Fixture* other) override {
-      if (other == fixture || other->GetBody() == fixture->GetBody()) return true;
-      if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own contact
-      Collider* c = colliderOf(other);
-      if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
-      // Both changed: the pair is found from both sides; the lower id keeps it.
-      if (c->staticChanged_ && c->id_ < self->id_) return true;
-      if (table->ignores(layer, c->layer_) || treeOf(*c) == tree) return true;
-      if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                        other->GetBody()->GetTransform())) {
-        const bool selfFirst = self->id_ < c->id_;
-        tracker->staticPairs_.push_back({keyOf(*self, *c), selfFirst ? self : c, selfFirst ? c : self});
-      }
-      return true;
-    }
-  } query;
-  query.tracker = this;
-  query.self = &collider;
-  query.fixture = f;
-  query.tree = treeOf(collider);
-  query.table = &LayerTable::instance();
-  query.layer = collider.layer_;
+  const LayerTable& table = LayerTable::instance();
+  if (table.meetsNone(collider.layer_)) return;  // a measuring stick: it meets nothing
+  StaticSearch search;
+  search.tracker = this;
+  search.self = &collider;
+  search.fixture = f;
+  search.tree = treeOf(collider);
+  search.table = &table;
+  search.layer = collider.layer_;
   // The box Box2D keeps for the shape holds it where it stands now (swept over the last step for a
   // moving body): the test of each candidate decides.
-  world.QueryAABB(&query, f->GetAABB(0));
+  const b2AABB& box = f->GetAABB(0);
+  const LayerMask met(table.metBy(collider.layer_));
+  if (physics_.countOn(met) > kDirectSearchLimit) {
+    world.QueryAABB(&search, box);
+    return;
+  }
+  physics_.forEachOn(met, [&](Collider& other) {
+    if (other.fixture_ && boxesMeet(box, other.fixture_->GetAABB(0))) search.ReportFixture(other.fixture_);
+  });
 }
 
 void ContactTracker::staticChanged(Collider& collider) {

@@ -80,6 +80,7 @@ class ContactTracker final : public b2ContactListener {
   static std::uint64_t keyOf(const Collider& x, const Collider& y);
   void gatherContacts(b2World& world);
   void gatherTriggerOverlaps(b2World& world);
+  struct StaticSearch;
   void findStaticOverlaps(b2World& world, Collider& collider);
   void addPair(Collider& x, Collider& y, bool trigger, b2Contact* contact);
   void compare();

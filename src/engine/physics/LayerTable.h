@@ -28,6 +28,9 @@ class LayerTable {
   /// Whether the layer collides with no layer at all (itself included).
   bool meetsNone(int a) const { return !valid(a) || ignored_[static_cast<std::size_t>(a)] == ~std::uint32_t{0}; }
 
+  /// The layers this one collides with, one bit each.
+  std::uint32_t metBy(int a) const { return valid(a) ? ~ignored_[static_cast<std::size_t>(a)] : 0u; }
+
   static bool valid(int layer) { return layer >= 0 && layer < kLayers; }
 
  private:

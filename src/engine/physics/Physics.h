@@ -16,6 +16,7 @@
 // back to that speed by Box2D. Objects may be created, destroyed, enabled or disabled inside
 // contact callbacks; the world is never changed while Box2D runs.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -164,6 +165,19 @@ class Physics final : public System {
   std::vector<Collider*> merged_;
   void leaveLayer(Collider& collider);
   const std::vector<Collider*>& collidersOn(LayerMask layers);
+  /// How many registered colliders stand on these layers.
+  std::size_t countOn(LayerMask layers) const {
+    std::size_t n = 0;
+    for (std::uint32_t bits = layers.bits; bits != 0; bits &= bits - 1)
+      n += onLayer_[static_cast<std::size_t>(std::countr_zero(bits))].colliders.size();
+    return n;
+  }
+  /// Calls `visit` with each registered collider on these layers, layer by layer.
+  template <class F>
+  void forEachOn(LayerMask layers, F&& visit) const {
+    for (std::uint32_t bits = layers.bits; bits != 0; bits &= bits - 1)
+      for (Collider* c : onLayer_[static_cast<std::size_t>(std::countr_zero(bits))].colliders) visit(*c);
+  }
   std::uint32_t nextColliderId_ = 1;
   // As of Transform::changeCount() `syncedChanges_`, every collider on `syncedLayers_` stands in
   // Box2D where its transform puts it.

@@ -147,6 +147,47 @@ INSTANTIATE_TEST_SUITE_P(Physics, RidingTrigger,
                          ::testing::Values(Rider{"Bodiless", false}, Rider{"Kinematic", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A rider looks for what it sweeps among the few colliders on the layers it meets, or through
+// Box2D's tree when those layers are crowded: both ways must find exactly what Box2D would.
+struct Search {
+  const char* name;
+  int crowd;  // colliders far away on a met layer
+
+  friend void PrintTo(const Search& c, std::ostream* os) { *os << c.name; }
+};
+
+class RiderSearch : public PhysicsTest, public ::testing::WithParamInterface<Search> {};
+
+TEST_P(RiderSearch, FindsWhatBox2DCountsAsOverlapping) {
+  for (int i = 0; i < GetParam().crowd; ++i) box("far " + std::to_string(i), {static_cast<float>(i), 100.0f}, {0.5f, 0.5f});
+  GameObject& camera = object("camera");
+  GameObject& sweeper = box("sweeper", {-3, 0}, {1, 1}, 0, &camera);
+  sweeper.getComponent<BoxCollider>()->setTrigger(true);
+  listen(sweeper);
+  box("square", {0, 0}, {1, 1});
+  box("turned", {2, 0.9f}, {1, 1}).transform().setRotation(45.0f);  // its lowest corner dips into the band
+  ball("round", {4, -0.7f}, 0.3f);
+  box("skin", {6, 1.004f}, {1, 1});    // the polygons' skins touch across a hair of a gap
+  box("clear", {8, 1.03f}, {1, 1});    // a gap wider than both skins
+  box("wedged", {10, 0.2f}, {0.2f, 0.2f});
+  ball("corner", {13.68f, 0.68f}, 0.2f);  // by the sweeper's last corner: the boxes meet, the shapes do not
+
+  for (int i = 0; i < 80; ++i) {
+    camera.transform().translate({0.2f, 0});
+    steps(1);
+  }
+  for (const char* piece : {"square", "turned", "round", "skin", "wedged"}) {
+    EXPECT_EQ(count(std::string("sweeper:enter:") + piece), 1) << piece;
+    EXPECT_EQ(count(std::string("sweeper:exit:") + piece), 1) << piece;
+  }
+  for (const char* untouched : {"clear", "corner", "far"})
+    EXPECT_EQ(countPrefix(std::string("sweeper:enter:") + untouched), 0) << untouched;
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, RiderSearch,
+                         ::testing::Values(Search{"FewCandidates", 0}, Search{"CrowdedLayers", 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Overlaps without a dynamic body are kept from step to step and looked for again only around
 // what changed; a trigger that stands still must still hear a piece that moved into it, a layer
 // switched off, and a piece that joined its own tree.
