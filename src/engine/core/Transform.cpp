@@ -27,17 +27,18 @@ std::uint64_t g_changeCount = 0;
 std::uint64_t g_lastStamp = 0;
 }  // namespace
 
+// Each coordinate of a corner is (a x + c y) + tx, and rounded sums never change order: so the
+// smallest is made of the smaller of a x and of c y at the rectangle's edges, the largest of
+// the larger ones. The same numbers as the four corners' minimum and maximum, for half the work.
 Rect Affine::boundsOf(const Rect& r) const {
-  const Vec2 corners[4] = {apply({r.x, r.y}), apply({r.xMax(), r.y}), apply({r.xMax(), r.yMax()}),
-                           apply({r.x, r.yMax()})};
-  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-  for (const Vec2& p : corners) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  const float x0 = r.x, x1 = r.xMax(), y0 = r.y, y1 = r.yMax();
+  const float ax0 = a * x0, ax1 = a * x1, cy0 = c * y0, cy1 = c * y1;
+  const float bx0 = b * x0, bx1 = b * x1, dy0 = d * y0, dy1 = d * y1;
+  const float left = (std::min(ax0, ax1) + std::min(cy0, cy1)) + tx;
+  const float right = (std::max(ax0, ax1) + std::max(cy0, cy1)) + tx;
+  const float bottom = (std::min(bx0, bx1) + std::min(dy0, dy1)) + ty;
+  const float top = (std::max(bx0, bx1) + std::max(dy0, dy1)) + ty;
+  return {left, bottom, right - left, top - bottom};
 }
 
 void Transform::touched() {

@@ -37,7 +37,7 @@ class Drawable : public Component {
   bool isVisible() const { return visible_; }
 
   /// World-space bounds of what is drawn.
-  virtual Rect worldBounds() const = 0;
+  Rect worldBounds() const;
   /// Adds this frame's geometry to the list (in target pixels).
   virtual void draw(DrawContext& context) const = 0;
 
@@ -45,6 +45,16 @@ class Drawable : public Component {
   Drawable() = default;
   ~Drawable() override;
   void awake() override;
+  void liveChanged(bool live) override;
+
+  /// Works the world bounds out afresh.
+  virtual Rect measureBounds() const = 0;
+  /// True when the bounds change only with the object's world pose, or where the drawable says
+  /// so through boundsChanged(): the renderer then keeps them from pass to pass while the pose
+  /// stamp stays the same. Asked once, when the drawable is listed.
+  virtual bool boundsFollowPose() const { return false; }
+  /// Something other than the pose (a shape, a flip) moved the bounds: the kept ones are stale.
+  void boundsChanged();
 
  private:
   friend class Renderer;
@@ -52,7 +62,8 @@ class Drawable : public Component {
   int orderInLayer_ = 0;
   bool visible_ = false;
   // Where the renderer lists this drawable: a drawable takes itself off the list when it goes,
-  // so that the renderer's walk over them needs no look through a weak reference.
+  // so that the renderer's walk over them needs no look through a weak reference. The renderer
+  // keeps what its walk reads (live, visible, the bounds and their pose stamp) in that slot.
   Renderer* renderer_ = nullptr;
   std::size_t slot_ = 0;
 };

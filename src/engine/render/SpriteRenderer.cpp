@@ -42,17 +42,7 @@ Affine SpriteRenderer::localToWorld() const {
   return m;
 }
 
-Rect SpriteRenderer::worldBounds() const {
-  const std::uint64_t stamp = transform().poseStamp();
-  if (!worldBoundsKnown_ || stamp != worldBoundsStamp_) {
-    worldBounds_ = measureWorldBounds();
-    worldBoundsStamp_ = stamp;
-    worldBoundsKnown_ = true;
-  }
-  return worldBounds_;
-}
-
-Rect SpriteRenderer::measureWorldBounds() const {
+Rect SpriteRenderer::measureBounds() const {
   if (!localBoundsKnown_) {
     hasArea_ = shape_ && !shape_->empty();
     if (hasArea_) localBounds_ = shape_->bounds();
