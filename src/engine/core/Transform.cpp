@@ -7,11 +7,6 @@
 
 namespace engine {
 
-Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 Affine Affine::inverse() const {
   float det = determinant();
   if (std::fabs(det) < 1e-12f) return {};
@@ -26,20 +21,6 @@ namespace {
 std::uint64_t g_changeCount = 0;
 std::uint64_t g_lastStamp = 0;
 }  // namespace
-
-// Each coordinate of a corner is (a x + c y) + tx, and rounded sums never change order: so the
-// smallest is made of the smaller of a x and of c y at the rectangle's edges, the largest of
-// the larger ones. The same numbers as the four corners' minimum and maximum, for half the work.
-Rect Affine::boundsOf(const Rect& r) const {
-  const float x0 = r.x, x1 = r.xMax(), y0 = r.y, y1 = r.yMax();
-  const float ax0 = a * x0, ax1 = a * x1, cy0 = c * y0, cy1 = c * y1;
-  const float bx0 = b * x0, bx1 = b * x1, dy0 = d * y0, dy1 = d * y1;
-  const float left = (std::min(ax0, ax1) + std::min(cy0, cy1)) + tx;
-  const float right = (std::max(ax0, ax1) + std::max(cy0, cy1)) + tx;
-  const float bottom = (std::min(bx0, bx1) + std::min(dy0, dy1)) + ty;
-  const float top = (std::max(bx0, bx1) + std::max(dy0, dy1)) + ty;
-  return {left, bottom, right - left, top - bottom};
-}
 
 void Transform::touched() {
   ++ownVersion_;
@@ -84,19 +65,6 @@ void Transform::setFlip(bool flipX, bool flipY) {
   flipX_ = flipX;
   flipY_ = flipY;
   touched();
-}
-
-Affine Transform::localMatrix() const {
-  const float cs = cos_, sn = sin_;
-  float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
-  float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
-  return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition_.x, localPosition_.y};
-}
-
-Affine Transform::worldMatrix() const {
-  Affine m = localMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
-  return m;
 }
 
 Vec2 Transform::position() const {

@@ -17,6 +17,14 @@ class Renderer;
 class TextCache;
 struct ViewMapping;
 
+/// A rectangle in an object's local space, mirrored about the local axes before the object's
+/// world pose carries it (a sprite's shape).
+struct CarriedRect {
+  Rect local{};
+  bool flipX = false;
+  bool flipY = false;
+};
+
 /// What a drawable draws with.
 struct DrawContext {
   DrawList& list;
@@ -53,6 +61,10 @@ class Drawable : public Component {
   /// so through boundsChanged(): the renderer then keeps them from pass to pass while the pose
   /// stamp stays the same. Asked once, when the drawable is listed.
   virtual bool boundsFollowPose() const { return false; }
+  /// Where the bounds are no more than a local rectangle carried by the world pose, gives it:
+  /// the renderer then works them out from the pose alone, until boundsChanged(). Asked only
+  /// of drawables whose bounds follow the pose; false where there is no such rectangle.
+  virtual bool carriedRect(CarriedRect& /*out*/) const { return false; }
   /// Something other than the pose (a shape, a flip) moved the bounds: the kept ones are stale.
   void boundsChanged();
 
@@ -70,5 +82,10 @@ class Drawable : public Component {
 
 /// Bounds of a local rectangle carried by a world transform (any rotation, flips, scale).
 Rect transformBounds(const Rect& local, const Affine& world);
+/// The world bounds of a carried rectangle under the world pose `world`.
+inline Rect carriedBounds(const CarriedRect& rect, const Affine& world) {
+  if (!rect.flipX && !rect.flipY) return world.boundsOf(rect.local);
+  return (world * Affine{rect.flipX ? -1.0f : 1.0f, 0, 0, rect.flipY ? -1.0f : 1.0f, 0, 0}).boundsOf(rect.local);
+}
 
 }  // namespace engine

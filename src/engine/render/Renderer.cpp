@@ -161,16 +161,23 @@ void Renderer::forget(Drawable& drawable) {
   drawable.renderer_ = nullptr;
 }
 
-Rect Renderer::currentBounds(Slot& slot) {
-  if (!slot.followsPose) return slot.drawable->measureBounds();
-  const std::uint64_t stamp = slot.transform->poseStamp();
-  if (!slot.boundsKnown || stamp != slot.boundsStamp) {
+// Inline: the visibility walk asks it of every live drawable.
+inline const Rect& Renderer::currentBounds(Slot& slot) {
+  if (!slot.followsPose) {
     slot.bounds = slot.drawable->measureBounds();
-    slot.boundsStamp = stamp;
-    slot.boundsKnown = true;
+    return slot.bounds;
   }
+  const std::uint64_t stamp = slot.transform->poseStamp();
+  if (slot.boundsKnown && stamp == slot.boundsStamp) return slot.bounds;
+  if (!slot.boundsKnown) slot.carries = slot.drawable->carriedRect(slot.carried);
+  slot.bounds = slot.carries ? carriedBounds(slot.carried, slot.transform->worldMatrix()) : slot.drawable->measureBounds();
+  slot.boundsStamp = stamp;
+  slot.boundsKnown = true;
   return slot.bounds;
 }
+
+Rect Renderer::boundsOf(std::size_t slot) { return currentBounds(slots_[slot]); }
+
 void Renderer::add(Camera& camera) { cameras_.emplace_back(camera); }
 void Renderer::add(ParticleSystem& particles) { particles_.emplace_back(particles); }
 

@@ -18,6 +18,7 @@
 #include "engine/core/System.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Window;
@@ -25,7 +26,6 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
-class Drawable;
 class ParticleSystem;
 class RenderTarget;
 class TextCache;
@@ -119,17 +119,20 @@ class Renderer final : public System {
     const Transform* transform = nullptr;
     std::uint64_t boundsStamp = 0;  // the pose stamp the kept bounds were worked out for
     Rect bounds{};
+    CarriedRect carried{};  // the drawable's carried rectangle, where `carries`
     bool live = false;     // the drawable's isActiveAndEnabled()
     bool visible = false;  // the drawable's isVisible()
     bool followsPose = false;
-    bool boundsKnown = false;
+    bool boundsKnown = false;  // false also when the carried rectangle must be asked again
+    bool carries = false;
   };
 
   // Told by drawables.
   void drawableLiveChanged(std::size_t slot, bool live) { slots_[slot].live = live; }
   void drawableBoundsChanged(std::size_t slot) { slots_[slot].boundsKnown = false; }
-  Rect boundsOf(std::size_t slot) { return currentBounds(slots_[slot]); }
-  Rect currentBounds(Slot& slot);
+  Rect boundsOf(std::size_t slot);
+  /// The slot's bounds brought up to date (kept in the slot).
+  const Rect& currentBounds(Slot& slot);
 
   void collect(DrawList& list, const ViewMapping& mapping, TextCache* texts);
   void drawOverlays(const PixelRect& viewport);

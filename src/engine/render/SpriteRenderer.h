@@ -46,9 +46,12 @@ class SpriteRenderer final : public Drawable {
  protected:
   Rect measureBounds() const override;
   bool boundsFollowPose() const override { return true; }
+  bool carriedRect(CarriedRect& out) const override;
 
  private:
   Affine localToWorld() const;
+  /// Looks up, once per shape, whether it has parts and its local bounds.
+  void learnShape() const;
 
   // A shared shape never changes, so whether it has parts, and its local bounds, are looked up
   // once per shape, not per frame.
