@@ -7,11 +7,6 @@
 
 namespace engine {
 
-Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 Affine Affine::inverse() const {
   float det = determinant();
   if (std::fabs(det) < 1e-12f) return {};
@@ -26,19 +21,6 @@ namespace {
 std::uint64_t g_changeCount = 0;
 std::uint64_t g_lastStamp = 0;
 }  // namespace
-
-Rect Affine::boundsOf(const Rect& r) const {
-  const Vec2 corners[4] = {apply({r.x, r.y}), apply({r.xMax(), r.y}), apply({r.xMax(), r.yMax()}),
-                           apply({r.x, r.yMax()})};
-  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-  for (const Vec2& p : corners) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
 
 void Transform::touched() {
   ++ownVersion_;
@@ -83,19 +65,6 @@ void Transform::setFlip(bool flipX, bool flipY) {
   flipX_ = flipX;
   flipY_ = flipY;
   touched();
-}
-
-Affine Transform::localMatrix() const {
-  const float cs = cos_, sn = sin_;
-  float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
-  float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
-  return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition_.x, localPosition_.y};
-}
-
-Affine Transform::worldMatrix() const {
-  Affine m = localMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
-  return m;
 }
 
 Vec2 Transform::position() const {

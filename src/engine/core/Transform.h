@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation about z with mirror flips, and scale of a scene object, local to its
 // parent and in the world. Rotations are in degrees, counter-clockwise.
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -16,7 +17,10 @@ struct Affine {
 
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-  Affine operator*(const Affine& o) const;
+  Affine operator*(const Affine& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
   Affine inverse() const;
   /// The axis-aligned bounds of a rectangle seen through this map.
   Rect boundsOf(const Rect& r) const;
@@ -99,6 +103,34 @@ class alignas(64) Transform {
   bool flipY_ = false;
   GameObject& owner_;
 };
+
+// Each coordinate of a corner is (a x + c y) + tx, and rounded sums never change order: so the
+// smallest is made of the smaller of a x and of c y at the rectangle's edges, the largest of
+// the larger ones. The same numbers as the four corners' minimum and maximum, for half the work.
+inline Rect Affine::boundsOf(const Rect& r) const {
+  const float x0 = r.x, x1 = r.xMax(), y0 = r.y, y1 = r.yMax();
+  const float ax0 = a * x0, ax1 = a * x1, cy0 = c * y0, cy1 = c * y1;
+  const float bx0 = b * x0, bx1 = b * x1, dy0 = d * y0, dy1 = d * y1;
+  const float left = (std::min(ax0, ax1) + std::min(cy0, cy1)) + tx;
+  const float right = (std::max(ax0, ax1) + std::max(cy0, cy1)) + tx;
+  const float bottom = (std::min(bx0, bx1) + std::min(dy0, dy1)) + ty;
+  const float top = (std::max(bx0, bx1) + std::max(dy0, dy1)) + ty;
+  return {left, bottom, right - left, top - bottom};
+}
+
+// Asked for by every visibility pass for each drawable that moved: inline.
+inline Affine Transform::localMatrix() const {
+  const float cs = cos_, sn = sin_;
+  float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
+  float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
+  return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition_.x, localPosition_.y};
+}
+
+inline Affine Transform::worldMatrix() const {
+  Affine m = localMatrix();
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+  return m;
+}
 
 // Read by every physics sync and visibility pass for every collider and drawable: inline.
 inline unsigned Transform::version() const {

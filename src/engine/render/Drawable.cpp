@@ -15,6 +15,16 @@ Drawable::~Drawable() {
   if (renderer_) renderer_->forget(*this);
 }
 
+void Drawable::liveChanged(bool live) {
+  if (renderer_) renderer_->drawableLiveChanged(slot_, live);
+}
+
+void Drawable::boundsChanged() {
+  if (renderer_) renderer_->drawableBoundsChanged(slot_);
+}
+
+Rect Drawable::worldBounds() const { return renderer_ ? renderer_->boundsOf(slot_) : measureBounds(); }
+
 Rect transformBounds(const Rect& local, const Affine& world) { return world.boundsOf(local); }
 
 }  // namespace engine

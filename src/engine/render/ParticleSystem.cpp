@@ -113,7 +113,7 @@ void ParticleSystem::simulate(float dt) {
   emit(count);
 }
 
-Rect ParticleSystem::worldBounds() const {
+Rect ParticleSystem::measureBounds() const {
   Vec2 o = transform().position();
   float x0 = o.x, x1 = o.x, y0 = o.y, y1 = o.y;
   for (const Particle& p : particles_) {

@@ -81,11 +81,11 @@ class ParticleSystem final : public Drawable {
   /// Advances emission and every particle by `dt` game seconds (the renderer calls this).
   void simulate(float dt);
 
-  Rect worldBounds() const override;
   void draw(DrawContext& context) const override;
 
  protected:
   void awake() override;
+  Rect measureBounds() const override;
 
  private:
   void spawnOne();

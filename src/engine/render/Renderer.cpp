@@ -52,8 +52,8 @@ void announceVisibility(GameObject& object, bool visible) {
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
 
 Renderer::~Renderer() {
-  for (Drawable* d : drawables_)
-    if (d) d->renderer_ = nullptr;
+  for (Slot& slot : slots_)
+    if (slot.drawable) slot.drawable->renderer_ = nullptr;
   releaseTarget();
 }
 
@@ -146,20 +146,44 @@ Camera* Renderer::mainCamera() {
 
 void Renderer::add(Drawable& drawable) {
   drawable.renderer_ = this;
-  drawable.slot_ = drawables_.size();
-  drawables_.push_back(&drawable);
+  drawable.slot_ = slots_.size();
+  Slot slot;
+  slot.drawable = &drawable;
+  slot.transform = &drawable.transform();
+  slot.live = drawable.isActiveAndEnabled();
+  slot.visible = drawable.visible_;
+  slot.followsPose = drawable.boundsFollowPose();
+  slots_.push_back(slot);
 }
 
 void Renderer::forget(Drawable& drawable) {
-  drawables_[drawable.slot_] = nullptr;
+  slots_[drawable.slot_].drawable = nullptr;
   drawable.renderer_ = nullptr;
 }
+
+// Inline: the visibility walk asks it of every live drawable.
+inline const Rect& Renderer::currentBounds(Slot& slot) {
+  if (!slot.followsPose) {
+    slot.bounds = slot.drawable->measureBounds();
+    return slot.bounds;
+  }
+  const std::uint64_t stamp = slot.transform->poseStamp();
+  if (slot.boundsKnown && stamp == slot.boundsStamp) return slot.bounds;
+  if (!slot.boundsKnown) slot.carries = slot.drawable->carriedRect(slot.carried);
+  slot.bounds = slot.carries ? carriedBounds(slot.carried, slot.transform->worldMatrix()) : slot.drawable->measureBounds();
+  slot.boundsStamp = stamp;
+  slot.boundsKnown = true;
+  return slot.bounds;
+}
+
+Rect Renderer::boundsOf(std::size_t slot) { return currentBounds(slots_[slot]); }
+
 void Renderer::add(Camera& camera) { cameras_.emplace_back(camera); }
 void Renderer::add(ParticleSystem& particles) { particles_.emplace_back(particles); }
 
 void Renderer::compact() {
-  std::erase(drawables_, nullptr);
-  for (std::size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->slot_ = i;
+  std::erase_if(slots_, [](const Slot& slot) { return !slot.drawable; });
+  for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].drawable->slot_ = i;
   std::erase_if(cameras_, [](auto& r) { return !r; });
   std::erase_if(particles_, [](auto& r) { return !r; });
 }
@@ -181,15 +205,17 @@ void Renderer::visibility(Engine&) {
   if (!camera) return;  // nothing to see through: states stay as they are
   const Rect view = camera->viewRect();
   // Callbacks may create drawables; those wait for the next pass.
-  const std::size_t n = drawables_.size();
+  // (They may also list drawables and so move the slots: none is held across one.)
+  const std::size_t n = slots_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Drawable* d = drawables_[i];
-    if (!d) continue;
-    bool seen = d->isActiveAndEnabled() && d->worldBounds().overlaps(view);
-    if (seen == d->visible_) continue;
-    GameObject& object = d->gameObject();
+    Slot& slot = slots_[i];
+    if (!slot.drawable) continue;
+    const bool seen = slot.live && currentBounds(slot).overlaps(view);
+    if (seen == slot.visible) continue;
+    Drawable& d = *slot.drawable;
+    GameObject& object = d.gameObject();
     if (!behavioursReady(object)) continue;
-    d->visible_ = seen;
+    slot.visible = d.visible_ = seen;
     announceVisibility(object, seen);
   }
 }
@@ -206,10 +232,10 @@ bool Renderer::collectWorld(DrawList& list, const PixelRect& viewport) {
 void Renderer::collect(DrawList& list, const ViewMapping& mapping, TextCache* texts) {
   DrawContext context{list, mapping, texts};
   int drawn = 0;
-  for (Drawable* d : drawables_) {
-    if (!d || !d->isActiveAndEnabled()) continue;
-    if (!d->worldBounds().overlaps(mapping.view)) continue;
-    d->draw(context);
+  for (Slot& slot : slots_) {
+    if (!slot.drawable || !slot.live) continue;
+    if (!currentBounds(slot).overlaps(mapping.view)) continue;
+    slot.drawable->draw(context);
     ++drawn;
   }
   list.sort();

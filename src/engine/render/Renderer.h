@@ -13,9 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
+#include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Window;
@@ -23,7 +26,6 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
-class Drawable;
 class ParticleSystem;
 class RenderTarget;
 class TextCache;
@@ -102,11 +104,35 @@ class Renderer final : public System {
   void render(Engine& engine) override;
 
  private:
+  friend class Drawable;
+
   struct Overlay {
     int id;
     int order;
     std::function<void(Painter&)> draw;
   };
+
+  /// What the visibility walk reads of a listed drawable, side by side with the others so that
+  /// a still or unseen drawable costs a look at its slot and its transform's stamp.
+  struct Slot {
+    Drawable* drawable = nullptr;  // null where the drawable has gone since the last compact
+    const Transform* transform = nullptr;
+    std::uint64_t boundsStamp = 0;  // the pose stamp the kept bounds were worked out for
+    Rect bounds{};
+    CarriedRect carried{};  // the drawable's carried rectangle, where `carries`
+    bool live = false;     // the drawable's isActiveAndEnabled()
+    bool visible = false;  // the drawable's isVisible()
+    bool followsPose = false;
+    bool boundsKnown = false;  // false also when the carried rectangle must be asked again
+    bool carries = false;
+  };
+
+  // Told by drawables.
+  void drawableLiveChanged(std::size_t slot, bool live) { slots_[slot].live = live; }
+  void drawableBoundsChanged(std::size_t slot) { slots_[slot].boundsKnown = false; }
+  Rect boundsOf(std::size_t slot);
+  /// The slot's bounds brought up to date (kept in the slot).
+  const Rect& currentBounds(Slot& slot);
 
   void collect(DrawList& list, const ViewMapping& mapping, TextCache* texts);
   void drawOverlays(const PixelRect& viewport);
@@ -115,7 +141,7 @@ class Renderer final : public System {
   Engine& engine_;
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<TextCache> texts_;
-  std::vector<Drawable*> drawables_;  // null where a drawable has gone since the last compact
+  std::vector<Slot> slots_;  // the drawables in the order they were listed
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<ParticleSystem>> particles_;
   Ref<Camera> mainCache_;

@@ -42,27 +42,27 @@ Affine SpriteRenderer::localToWorld() const {
   return m;
 }
 
-Rect SpriteRenderer::worldBounds() const {
-  const std::uint64_t stamp = transform().poseStamp();
-  if (!worldBoundsKnown_ || stamp != worldBoundsStamp_) {
-    worldBounds_ = measureWorldBounds();
-    worldBoundsStamp_ = stamp;
-    worldBoundsKnown_ = true;
-  }
-  return worldBounds_;
+void SpriteRenderer::learnShape() const {
+  if (localBoundsKnown_) return;
+  hasArea_ = shape_ && !shape_->empty();
+  if (hasArea_) localBounds_ = shape_->bounds();
+  localBoundsKnown_ = true;
 }
 
-Rect SpriteRenderer::measureWorldBounds() const {
-  if (!localBoundsKnown_) {
-    hasArea_ = shape_ && !shape_->empty();
-    if (hasArea_) localBounds_ = shape_->bounds();
-    localBoundsKnown_ = true;
-  }
+bool SpriteRenderer::carriedRect(CarriedRect& out) const {
+  learnShape();
+  if (!hasArea_) return false;
+  out = {localBounds_, flipX_, flipY_};
+  return true;
+}
+
+Rect SpriteRenderer::measureBounds() const {
+  learnShape();
   if (!hasArea_) {
     Vec2 p = transform().position();
     return {p.x, p.y, 0, 0};
   }
-  return transformBounds(localBounds_, localToWorld());
+  return carriedBounds({localBounds_, flipX_, flipY_}, transform().worldMatrix());
 }
 
 void SpriteRenderer::draw(DrawContext& context) const {

@@ -1,7 +1,6 @@
 #pragma once
 // Draws a vector shape at its object's world transform, tinted by a colour (the colour's alpha
 // fades the whole shape), optionally mirrored, in its sorting layer and order.
-#include <cstdint>
 #include <memory>
 
 #include "engine/render/Drawable.h"
@@ -21,7 +20,7 @@ class SpriteRenderer final : public Drawable {
   void setShape(std::shared_ptr<const Shape> shape) {
     shape_ = std::move(shape);
     localBoundsKnown_ = false;
-    worldBoundsKnown_ = false;
+    boundsChanged();
   }
 
   /// Multiplies every part's colour.
@@ -34,27 +33,26 @@ class SpriteRenderer final : public Drawable {
   bool flipX() const { return flipX_; }
   bool flipY() const { return flipY_; }
   void setFlipX(bool flip) {
-    if (flip != flipX_) worldBoundsKnown_ = false;
+    if (flip != flipX_) boundsChanged();
     flipX_ = flip;
   }
   void setFlipY(bool flip) {
-    if (flip != flipY_) worldBoundsKnown_ = false;
+    if (flip != flipY_) boundsChanged();
     flipY_ = flip;
   }
 
-  Rect worldBounds() const override;
   void draw(DrawContext& context) const override;
+
+ protected:
+  Rect measureBounds() const override;
+  bool boundsFollowPose() const override { return true; }
+  bool carriedRect(CarriedRect& out) const override;
 
  private:
   Affine localToWorld() const;
+  /// Looks up, once per shape, whether it has parts and its local bounds.
+  void learnShape() const;
 
-  Rect measureWorldBounds() const;
-
-  // The world bounds as last worked out, for the pose stamp they were made with; a new shape or
-  // flip forgets them. They lead the fields: a look at them is all that a still sprite costs.
-  mutable std::uint64_t worldBoundsStamp_ = 0;
-  mutable Rect worldBounds_{};
-  mutable bool worldBoundsKnown_ = false;
   // A shared shape never changes, so whether it has parts, and its local bounds, are looked up
   // once per shape, not per frame.
   mutable bool localBoundsKnown_ = false;

@@ -54,7 +54,7 @@ Rect TextMesh::localBlock() const {
   return {x, -s.y * 0.5f, s.x, s.y};
 }
 
-Rect TextMesh::worldBounds() const { return transformBounds(localBlock(), transform().worldMatrix()); }
+Rect TextMesh::measureBounds() const { return transformBounds(localBlock(), transform().worldMatrix()); }
 
 void TextMesh::draw(DrawContext& context) const {
   if (!context.texts || text_.empty() || fontSize_ <= 0.0f || color_.a <= 0.0f) return;

@@ -29,8 +29,10 @@ class TextMesh final : public Drawable {
   /// Size of the text block in world units.
   Vec2 size() const;
 
-  Rect worldBounds() const override;
   void draw(DrawContext& context) const override;
+
+ protected:
+  Rect measureBounds() const override;
 
  private:
   /// Local rectangle of the block, in world units around the object's position.

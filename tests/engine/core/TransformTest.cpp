@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
@@ -91,6 +95,40 @@ TEST_F(TransformTest, AReparentedObjectFollowsItsNewParentOnly) {
       expectAt(grandchild.transform(), m.expected + Vec2{0, 1});
       m.to->transform().translate({0, -1});
     }
+  }
+}
+
+/// The bounds as the four corners' minimum and maximum: what play was tuned with.
+engine::Rect cornerBounds(const engine::Affine& m, const engine::Rect& r) {
+  const Vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.xMax(), r.y}), m.apply({r.xMax(), r.yMax()}),
+                           m.apply({r.x, r.yMax()})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST(AffineBounds, AreTheCornersOwnNumbersForAnyTurnMirrorAndScale) {
+  // Exactly the same floats, not merely close: visibility edges decide when things appear.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> any(-50.0f, 50.0f), size(0.0f, 20.0f), turn(0.0f, 360.0f);
+  const float scales[] = {1.0f, -1.0f, 0.3f, 7.5f, 0.0f};
+  for (int i = 0; i < 4000; ++i) {
+    const float r = turn(random) * engine::kDegToRad;
+    const float sx = scales[i % 5] * (i % 3 == 0 ? 1.0f : size(random)), sy = scales[(i / 5) % 5];
+    const float tx = any(random), ty = any(random);
+    engine::Affine m{std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, tx, ty};
+    if (i % 7 == 0) m = {1, 0, 0, 1, tx, ty};  // straight, as most sprites stand
+    const engine::Rect local{any(random), any(random), size(random), size(random)};
+    const engine::Rect got = m.boundsOf(local), want = cornerBounds(m, local);
+    ASSERT_EQ(got.x, want.x) << i;
+    ASSERT_EQ(got.y, want.y) << i;
+    ASSERT_EQ(got.width, want.width) << i;
+    ASSERT_EQ(got.height, want.height) << i;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,6 +30,19 @@ class VisibilityLog final : public engine::Behaviour {
 
  private:
   std::vector<std::string>& log_;
+};
+
+/// Runs a reaction when its object becomes visible or invisible.
+class OnVisibility final : public engine::Behaviour {
+ public:
+  explicit OnVisibility(std::function<void(bool)> react) : react_(std::move(react)) {}
+
+ protected:
+  void onBecameVisible() override { react_(true); }
+  void onBecameInvisible() override { react_(false); }
+
+ private:
+  std::function<void(bool)> react_;
 };
 
 class VisibilityTest : public testing_support::EngineTest {
@@ -155,6 +170,99 @@ TEST_F(VisibilityTest, WithoutACameraNothingChanges) {
   frames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"a visible"}));
   EXPECT_FALSE(later.getComponent<SpriteRenderer>()->isVisible());
+}
+
+TEST_F(VisibilityTest, ChangesMadeByACallbackReachTheDrawablesLaterInTheSamePass) {
+  GameObject& a = sprite("a", {0, 0});
+  GameObject& b = sprite("b", {1, 0});
+  GameObject& c = sprite("c", {2, 0});
+  GameObject& d = sprite("d", {3, 0});
+  c.getComponent<SpriteRenderer>()->setEnabled(false);
+  a.addComponent<OnVisibility>([&](bool visible) {
+    if (visible) return;
+    b.getComponent<SpriteRenderer>()->setEnabled(false);
+    c.getComponent<SpriteRenderer>()->setEnabled(true);
+    engine.destroy(d);
+  });
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a visible", "b visible", "d visible"}));
+  log.clear();
+
+  a.transform().setPosition({40, 0});
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a invisible", "b invisible", "c visible"}))
+      << "a drawable switched off, or on, by an earlier callback hears of it in that same pass; a "
+         "destroyed one is still there until the frame ends";
+  log.clear();
+  c.transform().setPosition({40, 0});
+  frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"c invisible"}));
+}
+
+TEST_F(VisibilityTest, AnObjectSwitchedOffLosesItsVisibilityQuietlyAndRegainsItOnReturn) {
+  GameObject& a = sprite("a", {0, 0});
+  frames(1);
+  a.setActive(false);
+  frames(1);
+  EXPECT_FALSE(a.getComponent<SpriteRenderer>()->isVisible());
+  a.transform().setPosition({1, 0});  // moved while away: the bounds on return are the new ones
+  a.setActive(true);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a visible", "a visible"}))
+      << "an inactive object's behaviours hear nothing while it is away";
+  a.setActive(false);  // away and back between two passes, moved out of view meanwhile
+  a.transform().setPosition({40, 0});
+  a.setActive(true);
+  frames(1);
+  EXPECT_EQ(log.back(), "a invisible");
+  EXPECT_FALSE(a.getComponent<SpriteRenderer>()->isVisible());
+}
+
+TEST_F(VisibilityTest, DrawablesMadeInACallbackWaitForTheNextPassAndTheRestGoOn) {
+  std::vector<GameObject*> made;
+  GameObject& maker = sprite("maker", {0, 0});
+  maker.addComponent<OnVisibility>([&](bool visible) {
+    if (!visible) return;
+    for (int i = 0; i < 64; ++i) made.push_back(&sprite("made" + std::to_string(i), {0.1f * i, 1}));
+  });
+  sprite("after", {1, 0});
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"maker visible", "after visible"}));
+  frames(1);
+  ASSERT_EQ(made.size(), 64u);
+  EXPECT_EQ(log.size(), 2u + 64u);
+  EXPECT_EQ(log[2], "made0 visible");
+  EXPECT_EQ(log.back(), "made63 visible");
+}
+
+TEST_F(VisibilityTest, WorldBoundsFollowEveryChangeAtOnceWithoutAPass) {
+  GameObject& holder = object("holder");
+  GameObject& other = object("other");
+  other.transform().setPosition({0, 5});
+  GameObject& s = object("s", &holder);
+  auto& sprite = s.addComponent<SpriteRenderer>(Shape::rect(2, 1).translate({1, 0}));  // x 0 .. 2, y -0.5 .. 0.5
+  frames(1);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    engine::Rect expected;
+  };
+  const std::vector<Change> changes = {
+      {"the parent moves", [&] { holder.transform().setPosition({10, 0}); }, {10, -0.5f, 2, 1}},
+      {"a flip", [&] { sprite.setFlipX(true); }, {8, -0.5f, 2, 1}},
+      {"a new shape", [&] { sprite.setShape(Shape::rect(4, 1)); }, {8, -0.5f, 4, 1}},
+      {"the parent turns", [&] { holder.transform().setLocalRotation(90); }, {9.5f, -2, 1, 4}},
+      {"a new parent", [&] { s.setParent(&other, false); }, {-2, 4.5f, 4, 1}},
+      {"the old parent moves", [&] { holder.transform().setPosition({50, 0}); }, {-2, 4.5f, 4, 1}},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    const engine::Rect b = sprite.worldBounds();
+    EXPECT_NEAR(b.x, change.expected.x, 1e-4f) << change.what;
+    EXPECT_NEAR(b.y, change.expected.y, 1e-4f) << change.what;
+    EXPECT_NEAR(b.width, change.expected.width, 1e-4f) << change.what;
+    EXPECT_NEAR(b.height, change.expected.height, 1e-4f) << change.what;
+  }
 }
 
 }  // namespace
