@@ -110,6 +110,7 @@ class alignas(64) Collider : public Component {
   Affine toBody_{};                  // the placement the fixture was built with
   // GameObject::parentChanges() when its nearest body was last looked for.
   std::uint64_t bodyFoundAt_ = 0;
+  std::uint64_t searchedStamp_ = 0;  // the pose its overlaps were last looked for from, left aside
   KeptTurn turn_;                    // of the angle its body (or, static, it) stood at when last placed
   BehaviourList receivers_;          // its object's behaviours, for contact reports
 };

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -124,13 +126,28 @@ bool boxesMeet(const b2AABB& x, const b2AABB& y) {
          x.lowerBound.y - kHair <= y.upperBound.y && y.lowerBound.y - kHair <= x.upperBound.y;
 }
 
+/// Where a collider without a dynamic body stands for the overlap search: Box2D's placement, or,
+/// for a static collider the step left aside, the one its transform gives (as Box2D would take it).
+struct Standing {
+  const b2Fixture* fixture;
+  b2Transform xf;
+  b2AABB box;
+};
+
+Standing standingOf(const Collider& c, const b2Fixture& f) {
+  if (Physics::placedInBox2D(c)) return {&f, f.GetBody()->GetTransform(), f.GetAABB(0)};
+  const Transform& t = c.transform();
+  Standing s{&f, b2Transform(toB2(t.position()), b2Rot(t.rotation() * kDegToRad)), {}};
+  f.GetShape()->ComputeAABB(&s.box, s.xf, 0);
+  return s;
+}
+
 /// A box standing square in the world: a four-sided polygon on an unturned static body, its sides
 /// along the axes. (A static body's box in the tree is the shape's own, not swept over a move.)
-bool squareBox(const b2Fixture& f) {
-  const b2Body& body = *f.GetBody();
-  if (f.GetType() != b2Shape::e_polygon || body.GetType() != b2_staticBody || body.GetTransform().q.s != 0.0f)
+bool squareBox(const Standing& s) {
+  if (s.fixture->GetType() != b2Shape::e_polygon || s.fixture->GetBody()->GetType() != b2_staticBody || s.xf.q.s != 0.0f)
     return false;
-  const auto& polygon = static_cast<const b2PolygonShape&>(*f.GetShape());
+  const auto& polygon = static_cast<const b2PolygonShape&>(*s.fixture->GetShape());
   if (polygon.m_count != 4) return false;
   for (int i = 0; i < 4; ++i)
     if (polygon.m_normals[i].x != 0.0f && polygon.m_normals[i].y != 0.0f) return false;
@@ -139,45 +156,56 @@ bool squareBox(const b2Fixture& f) {
 
 /// Whether two square boxes surely overlap: their boxes, rounded skin and all, share more than
 /// both skins on each axis, so their cores overlap. Anything closer to a touch is left to Box2D.
-bool squareBoxesSurelyOverlap(const b2Fixture& x, const b2Fixture& y) {
+bool squareBoxesSurelyOverlap(const Standing& x, const Standing& y) {
   if (!squareBox(x) || !squareBox(y)) return false;
-  const b2AABB& a = x.GetAABB(0);
-  const b2AABB& b = y.GetAABB(0);
-  const float skins = x.GetShape()->m_radius + y.GetShape()->m_radius + b2_linearSlop;
+  const b2AABB& a = x.box;
+  const b2AABB& b = y.box;
+  const float skins = x.fixture->GetShape()->m_radius + y.fixture->GetShape()->m_radius + b2_linearSlop;
   return std::min(a.upperBound.x, b.upperBound.x) - std::max(a.lowerBound.x, b.lowerBound.x) > skins &&
          std::min(a.upperBound.y, b.upperBound.y) - std::max(a.lowerBound.y, b.lowerBound.y) > skins;
 }
 
-bool shapesOverlap(const b2Fixture& x, const b2Fixture& y) {
-  return squareBoxesSurelyOverlap(x, y) ||
-         b2TestOverlap(x.GetShape(), 0, y.GetShape(), 0, x.GetBody()->GetTransform(), y.GetBody()->GetTransform());
+bool shapesOverlap(const Standing& x, const Standing& y) {
+  return squareBoxesSurelyOverlap(x, y) || b2TestOverlap(x.fixture->GetShape(), 0, y.fixture->GetShape(), 0, x.xf, y.xf);
 }
 
 }  // namespace
 
-/// One search for the overlaps of a collider without a dynamic body: each candidate fixture is
-/// weighed by the same rules whether the tree or the layer lists offered it.
+/// One search for the overlaps of a collider without a dynamic body: each candidate is weighed by
+/// the same rules whether the tree or the layer lists offered it.
 struct ContactTracker::StaticSearch final : b2QueryCallback {
   ContactTracker* tracker;
   Collider* self;
-  b2Fixture* fixture;
+  Standing standing;
   const GameObject* tree;
   const LayerTable* table;
   int layer;
+  bool skipAside = false;  // the tree holds colliders left aside where they were: they are tried apart
 
   bool ReportFixture(b2Fixture* other) override {
-    if (other == fixture || other->GetBody() == fixture->GetBody()) return true;
-    if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own contact
     Collider* c = colliderOf(other);
-    if (!c || (!self->isTrigger() && !c->isTrigger())) return true;
+    if (c && skipAside && !Physics::placedInBox2D(*c)) return true;
+    consider(c, other, false);
+    return true;
+  }
+
+  /// With `checkBoxes`, a candidate whose box misses the collider's is passed over first (the
+  /// tree has done that for what it offers).
+  void consider(Collider* c, b2Fixture* other, bool checkBoxes) {
+    const b2Fixture* fixture = standing.fixture;
+    if (other == fixture || other->GetBody() == fixture->GetBody()) return;
+    if (other->GetBody()->GetType() == b2_dynamicBody) return;  // Box2D's own contact
+    if (!c || (!self->isTrigger() && !c->isTrigger())) return;
     // Both changed: the pair is found from both sides; the lower id keeps it.
-    if (c->staticChanged_ && c->id_ < self->id_) return true;
-    if (table->ignores(layer, c->layer_) || treeOf(*c) == tree) return true;
-    if (shapesOverlap(*fixture, *other)) {
+    if (c->staticChanged_ && c->id_ < self->id_) return;
+    if (table->ignores(layer, c->layer_)) return;
+    const Standing there = standingOf(*c, *other);
+    if (checkBoxes && !boxesMeet(standing.box, there.box)) return;
+    if (treeOf(*c) == tree) return;
+    if (shapesOverlap(standing, there)) {
       const bool selfFirst = self->id_ < c->id_;
       tracker->staticPairs_.push_back({keyOf(*self, *c), selfFirst ? self : c, selfFirst ? c : self});
     }
-    return true;
   }
 };
 
@@ -189,20 +217,20 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   StaticSearch search;
   search.tracker = this;
   search.self = &collider;
-  search.fixture = f;
+  search.standing = standingOf(collider, *f);
   search.tree = treeOf(collider);
   search.table = &table;
   search.layer = collider.layer_;
-  // The box Box2D keeps for the shape holds it where it stands now (swept over the last step for a
-  // moving body): the test of each candidate decides.
-  const b2AABB& box = f->GetAABB(0);
   const LayerMask met(table.metBy(collider.layer_));
   if (physics_.countOn(met) > kDirectSearchLimit) {
-    world.QueryAABB(&search, box);
+    search.skipAside = true;
+    world.QueryAABB(&search, search.standing.box);
+    for (Collider* c : physics_.aside_)
+      if (met.contains(c->layer_) && c->fixture_) search.consider(c, c->fixture_, true);
     return;
   }
   physics_.forEachOn(met, [&](Collider& other) {
-    if (other.fixture_ && boxesMeet(box, other.fixture_->GetAABB(0))) search.ReportFixture(other.fixture_);
+    if (other.fixture_) search.consider(&other, other.fixture_, true);
   });
 }
 

@@ -199,6 +199,7 @@ void Physics::removeCollider(Collider& c) {
   }
   dropFixture(c);
   leaveLayer(c);
+  std::erase(aside_, &c);
   swapRemove(colliders_, c.index_, &Collider::index_);
   if (c.index_ < colliders_.size()) onLayer_[static_cast<std::size_t>(colliders_[c.index_]->layer_)].sorted = false;
   c.physics_ = nullptr;
@@ -462,9 +463,10 @@ void Physics::teleport(Rigidbody& rb) {
 
 // A collider's fixture is placed relative to its body: only a change in the transforms between
 // the two (or, for a static collider, in its own) needs a look. A step leaves a static collider
-// whose layer meets no layer where it stood: nothing can touch it, and a query that can see it
-// places it first. A query looks only at the colliders on its layers, and so leaves the others
-// as they may be.
+// where it stood in Box2D when no layer it meets holds a collider of a dynamic body: Box2D cannot
+// make a contact for it, the tracker finds its overlaps from where its transform puts it, and a
+// query that can see it places it first. A query looks only at the colliders on its layers, and
+// so leaves the others as they may be.
 LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   if (need == Need::Everything) {
     for (Collider* c : layers == LayerMask::all() ? colliders_ : collidersOn(layers))
@@ -472,12 +474,14 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
     return ~layers;
   }
   const LayerTable& table = LayerTable::instance();
+  const std::uint32_t dynamic = dynamicLayers().bits;
   LayerMask stale;
+  aside_.clear();
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
     if (c->poseVersion_ == relativeVersion(*c)) continue;
     const int layer = c->layer_;
-    if (c->body_ || !table.meetsNone(layer)) {
+    if (c->body_ || (table.metBy(layer) & dynamic) != 0 || !leaveAside(*c)) {
       checkPlacement(*c);
     } else {
       stale = stale | LayerMask::of(layer);
@@ -485,6 +489,31 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   }
   return stale;
 }
+
+LayerMask Physics::dynamicLayers() const {
+  LayerMask layers;
+  for (const Rigidbody* rb : bodies_)
+    if (rb->body_ && rb->body_->GetType() == b2_dynamicBody)
+      for (const Collider* c : rb->colliders_) layers = layers | LayerMask::of(c->layer_);
+  return layers;
+}
+
+// A static collider may stay where Box2D has it while only its place changed: a changed size or
+// mirror must reach its shape now. One that meets something is looked over by the tracker once
+// for each new place.
+bool Physics::leaveAside(Collider& c) {
+  if (LayerTable::instance().meetsNone(c.layer_)) return true;
+  Transform& t = c.transform();
+  if (!nearlySame(rigidFrame(t.position(), t.rotation(), c.turn_).inverse() * t.worldMatrix(), c.toBody_)) return false;
+  aside_.push_back(&c);
+  if (c.searchedStamp_ != t.poseStamp()) {
+    c.searchedStamp_ = t.poseStamp();
+    contacts_->staticChanged(c);
+  }
+  return true;
+}
+
+bool Physics::placedInBox2D(const Collider& c) { return c.body_ || c.poseVersion_ == c.transform().version(); }
 
 // Called after syncBodies(), which leaves every body's syncedVersion_ at its transform's version.
 // A collider on its body's own object has nothing between the two.

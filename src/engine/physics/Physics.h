@@ -61,6 +61,9 @@ class Physics final : public System {
   /// reports pass between the layers while they are off.
   static void ignoreLayerCollision(int a, int b, bool ignore = true);
   static bool getIgnoreLayerCollision(int a, int b);
+  /// Whether Box2D holds the collider where its transform puts it (between a step and the next
+  /// frame's moves); a static collider left aside by the step is not.
+  static bool placedInBox2D(const Collider& collider);
   /// Whether colliders on these layers may touch.
   static bool layersCollide(int a, int b) { return !getIgnoreLayerCollision(a, b); }
 
@@ -137,6 +140,10 @@ class Physics final : public System {
   /// Whether the collider belongs to a live body on its own object (then its nearest).
   static bool ownObjectsBody(const Collider& collider);
   static bool parentsChanged(const Collider& collider);
+  /// The layers holding a collider of a dynamic body: the only ones Box2D makes contacts for.
+  LayerMask dynamicLayers() const;
+  bool leaveAside(Collider& collider);
+
   void applyDirtyMasses();
   void buildFixture(Collider& collider);
   void checkPlacement(Collider& collider);
@@ -162,6 +169,8 @@ class Physics final : public System {
   };
   std::array<LayerColliders, kLayerCount> onLayer_;
   std::vector<Collider*> onLayers_;
+  // The static colliders that meet something and that the last step left where Box2D had them.
+  std::vector<Collider*> aside_;
   std::vector<Collider*> merged_;
   void leaveLayer(Collider& collider);
   const std::vector<Collider*>& collidersOn(LayerMask layers);

@@ -188,6 +188,41 @@ INSTANTIATE_TEST_SUITE_P(Physics, RiderSearch,
                          ::testing::Values(Search{"FewCandidates", 0}, Search{"CrowdedLayers", 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A static collider that nothing of Box2D's own can touch is left where Box2D had it by the step;
+// whatever comes to need it must still find it where its transform puts it.
+TEST_F(Contacts, AStaticColliderLeftAsideIsFoundWhereItNowStands) {
+  Physics::ignoreLayerCollision(3, 0, true);  // layer 3 meets itself and layer 4 only
+  for (int other = 5; other < Physics::kLayerCount; ++other) Physics::ignoreLayerCollision(3, other, true);
+  Physics::ignoreLayerCollision(3, 1, true);
+  Physics::ignoreLayerCollision(3, 2, true);
+  GameObject& camera = object("camera");
+  GameObject& rider = box("rider", {0, 0}, {1, 1}, 3, &camera);
+  rider.getComponent<BoxCollider>()->setTrigger(true);
+  rider.getComponent<BoxCollider>()->setOffset({1.0f, 0.0f});  // its box stands right of its pivot
+  listen(rider);
+  box("left piece", {-11, 0}, {0.5f, 0.5f}, 3);
+  steps(1);
+  camera.transform().translate({10, 0});
+  steps(1);
+
+  EXPECT_TRUE(physics.linecast({11, 5}, {11, -5}, LayerMask::of(3))) << "a query places what it can see";
+  EXPECT_FALSE(physics.linecast({1, 5}, {1, -5}, LayerMask::of(3)));
+
+  camera.transform().setLocalScale({-1, 1});  // mirrored: the box now stands left of the pivot
+  camera.transform().setPosition({-10, 0});   // over the left piece
+  steps(1);
+  EXPECT_EQ(count("rider:enter:left piece"), 1) << "a mirrored shape reaches the search";
+
+  GameObject& ball = this->ball("ball", {-11, 3}, 0.25f, 4);
+  Rigidbody& rb = body(ball);
+  rb.setGravityScale(0);
+  listen(ball);
+  camera.transform().setPosition({-10, 3});  // the rider moves onto the ball
+  steps(1);
+  EXPECT_EQ(count("rider:enter:ball"), 1) << "a dynamic body on a layer it meets brings it back into Box2D";
+  EXPECT_EQ(count("ball:enter:rider"), 1);
+}
+
 // Overlaps without a dynamic body are kept from step to step and looked for again only around
 // what changed; a trigger that stands still must still hear a piece that moved into it, a layer
 // switched off, and a piece that joined its own tree.
