@@ -93,6 +93,7 @@ class alignas(64) Collider : public Component {
   bool trigger_ = false;
   bool staticChanged_ = false;       // its overlaps without a dynamic body are to be found again
   bool queued_ = false;              // in the physics' rebuild queue
+  bool leftAside_ = false;           // the last step left it where Box2D had it (static, it meets no body)
   // Its object's layer, as told at registration and by every change: the same as layer() except
   // inside GameObject::setLayer before this collider has heard, where no step or query runs.
   int layer_ = 0;

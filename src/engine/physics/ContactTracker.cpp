@@ -195,12 +195,15 @@ struct ContactTracker::StaticSearch final : b2QueryCallback {
     const b2Fixture* fixture = standing.fixture;
     if (other == fixture || other->GetBody() == fixture->GetBody()) return;
     if (other->GetBody()->GetType() == b2_dynamicBody) return;  // Box2D's own contact
-    if (!c || (!self->isTrigger() && !c->isTrigger())) return;
+    if (!c) return;
+    const bool placed = Physics::placedInBox2D(*c);
+    if (checkBoxes && placed && !boxesMeet(standing.box, other->GetAABB(0))) return;
+    if (!self->isTrigger() && !c->isTrigger()) return;
     // Both changed: the pair is found from both sides; the lower id keeps it.
     if (c->staticChanged_ && c->id_ < self->id_) return;
     if (table->ignores(layer, c->layer_)) return;
     const Standing there = standingOf(*c, *other);
-    if (checkBoxes && !boxesMeet(standing.box, there.box)) return;
+    if (checkBoxes && !placed && !boxesMeet(standing.box, there.box)) return;
     if (treeOf(*c) == tree) return;
     if (shapesOverlap(standing, there)) {
       const bool selfFirst = self->id_ < c->id_;

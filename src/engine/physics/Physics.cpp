@@ -338,6 +338,7 @@ void Physics::applyDirtyMasses() {
 
 void Physics::buildFixture(Collider& c) {
   dropFixture(c);
+  c.leftAside_ = false;
   c.needsBuild_ = false;
   Transform& t = c.transform();
   const Affine world = t.worldMatrix();
@@ -502,9 +503,10 @@ LayerMask Physics::dynamicLayers() const {
 // mirror must reach its shape now. One that meets something is looked over by the tracker once
 // for each new place.
 bool Physics::leaveAside(Collider& c) {
-  if (LayerTable::instance().meetsNone(c.layer_)) return true;
+  if (LayerTable::instance().meetsNone(c.layer_)) return c.leftAside_ = true;
   Transform& t = c.transform();
   if (!nearlySame(rigidFrame(t.position(), t.rotation(), c.turn_).inverse() * t.worldMatrix(), c.toBody_)) return false;
+  c.leftAside_ = true;
   aside_.push_back(&c);
   if (c.searchedStamp_ != t.poseStamp()) {
     c.searchedStamp_ = t.poseStamp();
@@ -513,7 +515,7 @@ bool Physics::leaveAside(Collider& c) {
   return true;
 }
 
-bool Physics::placedInBox2D(const Collider& c) { return c.body_ || c.poseVersion_ == c.transform().version(); }
+bool Physics::placedInBox2D(const Collider& c) { return !c.leftAside_; }
 
 // Called after syncBodies(), which leaves every body's syncedVersion_ at its transform's version.
 // A collider on its body's own object has nothing between the two.
@@ -535,6 +537,7 @@ bool Physics::ownObjectsBody(const Collider& c) {
 bool Physics::parentsChanged(const Collider& c) { return c.bodyFoundAt_ != GameObject::parentChanges(); }
 
 void Physics::checkPlacement(Collider& c) {
+  c.leftAside_ = false;
   contacts_->staticChanged(c);  // moved, or moved in the tree
   Rigidbody* rb = ownObjectsBody(c) || !parentsChanged(c) ? c.body_ : nearestBody(c);
   c.bodyFoundAt_ = GameObject::parentChanges();
