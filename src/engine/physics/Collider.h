@@ -44,6 +44,10 @@ class alignas(64) Collider : public Component {
 
   /// A trigger reports overlaps but does not push.
   bool isTrigger() const { return trigger_; }
+  /// Whether Box2D holds it where its transform put it at the last step or query that placed it;
+  /// a static collider the step left aside (nothing of Box2D's own can touch it) is not, until
+  /// something needs it placed.
+  bool placedInBox2D() const { return !leftAside_; }
   void setTrigger(bool trigger);
   /// Centre of the shape in the object's local space (scaled with the object).
   Vec2 offset() const { return offset_; }

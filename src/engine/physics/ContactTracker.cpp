@@ -135,7 +135,7 @@ struct Standing {
 };
 
 Standing standingOf(const Collider& c, const b2Fixture& f) {
-  if (Physics::placedInBox2D(c)) return {&f, f.GetBody()->GetTransform(), f.GetAABB(0)};
+  if (c.placedInBox2D()) return {&f, f.GetBody()->GetTransform(), f.GetAABB(0)};
   const Transform& t = c.transform();
   Standing s{&f, b2Transform(toB2(t.position()), b2Rot(t.rotation() * kDegToRad)), {}};
   f.GetShape()->ComputeAABB(&s.box, s.xf, 0);
@@ -184,7 +184,7 @@ struct ContactTracker::StaticSearch final : b2QueryCallback {
 
   bool ReportFixture(b2Fixture* other) override {
     Collider* c = colliderOf(other);
-    if (c && skipAside && !Physics::placedInBox2D(*c)) return true;
+    if (c && skipAside && !c->placedInBox2D()) return true;
     consider(c, other, false);
     return true;
   }
@@ -196,7 +196,7 @@ struct ContactTracker::StaticSearch final : b2QueryCallback {
     if (other == fixture || other->GetBody() == fixture->GetBody()) return;
     if (other->GetBody()->GetType() == b2_dynamicBody) return;  // Box2D's own contact
     if (!c) return;
-    const bool placed = Physics::placedInBox2D(*c);
+    const bool placed = c->placedInBox2D();
     if (checkBoxes && placed && !boxesMeet(standing.box, other->GetAABB(0))) return;
     if (!self->isTrigger() && !c->isTrigger()) return;
     // Both changed: the pair is found from both sides; the lower id keeps it.

@@ -515,7 +515,6 @@ bool Physics::leaveAside(Collider& c) {
   return true;
 }
 
-bool Physics::placedInBox2D(const Collider& c) { return !c.leftAside_; }
 
 // Called after syncBodies(), which leaves every body's syncedVersion_ at its transform's version.
 // A collider on its body's own object has nothing between the two.

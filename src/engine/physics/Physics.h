@@ -61,10 +61,6 @@ class Physics final : public System {
   /// reports pass between the layers while they are off.
   static void ignoreLayerCollision(int a, int b, bool ignore = true);
   static bool getIgnoreLayerCollision(int a, int b);
-  /// Whether Box2D holds the collider where its transform put it at the last step or query that
-  /// placed it; a static collider left aside by the step (nothing of Box2D's own can touch it) is
-  /// not, until something needs it placed.
-  static bool placedInBox2D(const Collider& collider);
   /// Whether colliders on these layers may touch.
   static bool layersCollide(int a, int b) { return !getIgnoreLayerCollision(a, b); }
 
