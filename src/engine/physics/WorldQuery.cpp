@@ -70,21 +70,6 @@ class RayGather final : public MaskedRay {
   }
 };
 
-/// Keeps the nearest fixture the ray crosses; the ray is cut short at each one found.
-class RayNearest final : public MaskedRay {
- public:
-  using MaskedRay::MaskedRay;
-  bool found = false;
-  Hit nearest{};
-
- private:
-  float take(const Hit& hit) override {
-    if (!found || nearer(hit, nearest)) nearest = hit;
-    found = true;
-    return hit.fraction;
-  }
-};
-
 /// Calls `visit` with every collider on `mask` whose shape holds `point`.
 template <class Visit>
 void forEachContaining(const b2World& world, Vec2 point, LayerMask mask, Visit visit) {
@@ -107,15 +92,6 @@ void forEachContaining(const b2World& world, Vec2 point, LayerMask mask, Visit v
   world.QueryAABB(&query, box);
 }
 
-/// The collider on `mask` with the lowest id that contains `point`, or null.
-Collider* lowestContaining(const b2World& world, Vec2 point, LayerMask mask) {
-  Collider* lowest = nullptr;
-  forEachContaining(world, point, mask, [&](Collider* c) {
-    if (!lowest || c->registrationId() < lowest->registrationId()) lowest = c;
-  });
-  return lowest;
-}
-
 }  // namespace
 
 std::vector<Collider*> WorldQuery::containing(Vec2 point, LayerMask mask) const {
@@ -125,15 +101,48 @@ std::vector<Collider*> WorldQuery::containing(Vec2 point, LayerMask mask) const 
   return found;
 }
 
+// One walk of the tree over the line's box serves both questions a cast asks: which collider holds
+// its start, and which it crosses first. Each candidate is asked what Box2D's own cast would ask
+// it, so the hit is the same: the nearest crossing, the lower id at one distance.
 std::optional<RaycastHit> WorldQuery::linecast(Vec2 start, Vec2 end, LayerMask mask) const {
   Vec2 d = end - start;
   float length = d.length();
-  if (Collider* inside = lowestContaining(world_, start, mask)) return makeHit(*inside, start, -d.normalized(), 0.0f, length);
-  if (length <= kPointSlop) return std::nullopt;  // Box2D cannot cast a line of no length
-  RayNearest ray(mask);
-  world_.RayCast(&ray, b2Vec2(start.x, start.y), b2Vec2(end.x, end.y));
-  if (!ray.found) return std::nullopt;
-  const Hit& h = ray.nearest;
+  struct Query final : b2QueryCallback {
+    LayerMask mask;
+    b2RayCastInput input;
+    bool castable = false;
+    Collider* inside = nullptr;
+    bool found = false;
+    Hit nearest{};
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider* c = colliderOf(fixture);
+      if (!onMask(c, mask)) return true;
+      if (fixture->TestPoint(input.p1)) {
+        if (!inside || c->registrationId() < inside->registrationId()) inside = c;
+        return true;
+      }
+      b2RayCastOutput output;
+      if (!castable || inside || !fixture->RayCast(&output, input, 0)) return true;
+      const float f = output.fraction;
+      const b2Vec2 point = (1.0f - f) * input.p1 + f * input.p2;
+      const Hit hit{c, {point.x, point.y}, {output.normal.x, output.normal.y}, f};
+      if (!found || nearer(hit, nearest)) nearest = hit;
+      found = true;
+      return true;
+    }
+  } query;
+  query.mask = mask;
+  query.input.p1 = b2Vec2(start.x, start.y);
+  query.input.p2 = b2Vec2(end.x, end.y);
+  query.input.maxFraction = 1.0f;
+  query.castable = length > kPointSlop;  // Box2D cannot cast a line of no length
+  b2AABB box;
+  box.lowerBound = b2Min(query.input.p1, query.input.p2) - b2Vec2(kPointSlop, kPointSlop);
+  box.upperBound = b2Max(query.input.p1, query.input.p2) + b2Vec2(kPointSlop, kPointSlop);
+  world_.QueryAABB(&query, box);
+  if (query.inside) return makeHit(*query.inside, start, -d.normalized(), 0.0f, length);
+  if (!query.found) return std::nullopt;
+  const Hit& h = query.nearest;
   return makeHit(*h.collider, h.point, h.normal, h.fraction, length);
 }
 
