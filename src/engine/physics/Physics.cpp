@@ -258,7 +258,7 @@ void Physics::colliderTriggerChanged(Collider& c) {
   if (!c.fixture_) return;
   c.fixture_->SetSensor(c.trigger_);
   contacts_->staticChanged(c);
-  if (c.body_) c.body_->massDirty_ = true;  // triggers carry no mass
+  if (c.body_) markMassDirty(*c.body_);  // triggers carry no mass
   c.fixture_->GetBody()->SetAwake(true);
 }
 
@@ -331,7 +331,14 @@ void Physics::buildQueued() {
   applyDirtyMasses();
 }
 
+void Physics::markMassDirty(Rigidbody& rb) {
+  rb.massDirty_ = true;
+  massesDirty_ = true;
+}
+
 void Physics::applyDirtyMasses() {
+  if (!massesDirty_) return;
+  massesDirty_ = false;
   for (Rigidbody* rb : bodies_)
     if (rb->massDirty_) applyMass(*rb);
 }
@@ -388,7 +395,7 @@ void Physics::dropFixture(Collider& c) {
   }
   if (Rigidbody* rb = c.body_) {
     swapRemove(rb->colliders_, c.bodySlot_, &Collider::bodySlot_);
-    rb->massDirty_ = true;
+    markMassDirty(*rb);
     c.body_ = nullptr;
   }
 }
@@ -397,7 +404,7 @@ void Physics::attach(Collider& c, Rigidbody& rb) {
   c.body_ = &rb;
   c.bodySlot_ = rb.colliders_.size();
   rb.colliders_.push_back(&c);
-  rb.massDirty_ = true;
+  markMassDirty(rb);
 }
 
 // The body goes and takes its fixtures with it; its colliders find their new owner (a body

@@ -142,6 +142,7 @@ class Physics final : public System {
   bool leaveAside(Collider& collider);
 
   void applyDirtyMasses();
+  void markMassDirty(Rigidbody& body);
   void buildFixture(Collider& collider);
   void checkPlacement(Collider& collider);
   void dropFixture(Collider& collider);
@@ -191,6 +192,7 @@ class Physics final : public System {
   LayerMask syncedLayers_;
   void noteSynced(LayerMask layers);
   bool newContactsPending_ = false;
+  bool massesDirty_ = false;  // some body's massDirty_ may be set
 };
 
 }  // namespace engine
