@@ -10,46 +10,48 @@ namespace engine {
 AnimationSystem::AnimationSystem(Engine&) {}
 
 void AnimationSystem::add(Animator& animator) {
-  if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end())
-    animators_.emplace_back(animator);
-  markInPass(animator, true);
+  for (Entry& e : animators_)
+    if (e.animator.get() == &animator) {
+      e.registered = true;
+      return;
+    }
+  animators_.push_back({Ref<Animator>(animator), true});
 }
 
 void AnimationSystem::remove(Animator& animator) {
-  std::erase_if(animators_, [&](const Ref<Animator>& a) { return a.get() == &animator || !a; });
-  markInPass(animator, false);
-}
-
-// An animator leaves the system when it is switched off, which it always is before it goes, so
-// the pass can hold plain pointers.
-void AnimationSystem::markInPass(const Animator& animator, bool registered) {
-  if (!inPass_) return;
-  for (PassEntry& e : pass_)
-    if (e.animator == &animator) e.registered = registered;
+  if (!inPass_) {
+    std::erase_if(animators_, [&](const Entry& e) { return e.animator.get() == &animator || !e.animator; });
+    return;
+  }
+  for (Entry& e : animators_)
+    if (e.animator.get() == &animator) e.registered = false;
+  removedInPass_ = true;
 }
 
 std::size_t AnimationSystem::animatorCount() const {
-  return static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(), [](auto& a) { return bool(a); }));
+  return static_cast<std::size_t>(
+      std::count_if(animators_.begin(), animators_.end(), [](const Entry& e) { return e.registered && e.animator; }));
 }
 
 void AnimationSystem::animate(Engine& engine, float dt) {
   const TimeState& time = engine.time();
-  pass_.clear();
-  for (const Ref<Animator>& ref : animators_)
-    if (Animator* a = ref.get()) pass_.push_back({a, true});
   inPass_ = true;
-  for (const PassEntry& e : pass_) {
-    Animator* a = e.animator;
-    if (!e.registered || !a->isActiveAndEnabled()) continue;
+  // By index and up to the count at the start: the list grows while animators are switched on.
+  const std::size_t count = animators_.size();
+  bool gone = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Animator* a = animators_[i].animator.get();
+    gone = gone || !a;
+    if (!a || !animators_[i].registered || !a->isActiveAndEnabled()) continue;
     if (a->updateMode() == AnimatorUpdateMode::UnscaledTime) {
       a->update(time.unscaledDeltaTime);
-    } else if (time.timeScale > 0.0f) {
+    } else if (time.timeScale > 0.0f) {  // read each time: an event may pause the game
       a->update(dt);
     }
   }
   inPass_ = false;
-  pass_.clear();
-  std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+  if (gone || removedInPass_) std::erase_if(animators_, [](const Entry& e) { return !e.registered || !e.animator; });
+  removedInPass_ = false;
 }
 
 }  // namespace engine

@@ -27,17 +27,18 @@ class AnimationSystem final : public System {
   void remove(Animator& animator);
 
  private:
-  /// An animator as the running pass sees it: switched off (and so possibly destroyed) since
-  /// the pass began, it is skipped unless switched on again.
-  struct PassEntry {
-    Animator* animator;
+  /// An animator and whether it is switched on. One switched off while the pass runs keeps its
+  /// place, marked off, so the pass can go on by index; the pass drops it at its end unless it
+  /// was switched on again meanwhile. One switched on during the pass is added behind the ones
+  /// the pass walks, which start in the next frame.
+  struct Entry {
+    Ref<Animator> animator;
     bool registered;
   };
-  void markInPass(const Animator& animator, bool registered);
 
-  std::vector<Ref<Animator>> animators_;
-  std::vector<PassEntry> pass_;
+  std::vector<Entry> animators_;
   bool inPass_ = false;
+  bool removedInPass_ = false;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ class KeyframeTrack final : public AnimationTrack {
       : AnimationTrack(std::move(path)), binding_(std::move(binding)), keys_(std::move(keys)),
         interpolation_(std::is_same_v<T, bool> ? Interpolation::Step : interpolation) {
     std::stable_sort(keys_.begin(), keys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    if (auto* plain = binding_.set.template target<Setter>()) setter_ = *plain;
   }
 
   const std::string& property() const override { return binding_.name; }
@@ -91,10 +92,16 @@ class KeyframeTrack final : public AnimationTrack {
 
   using AnimationTrack::apply;
   void apply(GameObject& target, float time, std::size_t& cursor) const override {
-    if (binding_.set && !keys_.empty()) binding_.set(target, evaluate(time, cursor));
+    if (keys_.empty()) return;
+    if (setter_)
+      setter_(target, evaluate(time, cursor));
+    else if (binding_.set)
+      binding_.set(target, evaluate(time, cursor));
   }
 
  private:
+  using Setter = void (*)(GameObject&, T);
+
   /// The index of the first key later than `time`, walking from `from`.
   std::size_t nextKey(float time, std::size_t from) const {
     if (time != time) return keys_.size();  // NaN is later than nothing, as upper_bound has it
@@ -105,6 +112,9 @@ class KeyframeTrack final : public AnimationTrack {
   }
 
   PropertyBinding<T> binding_;
+  /// The binding's setter when it is a plain function (the built-in ones are): called directly,
+  /// without going through std::function.
+  Setter setter_ = nullptr;
   std::vector<Keyframe<T>> keys_;
   Interpolation interpolation_;
 };

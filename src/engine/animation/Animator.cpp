@@ -48,7 +48,7 @@ void Animator::restart() {
   time_ = prevTime_ = 0.0;
   pending_.reset();
   targets_.clear();
-  cursors_.clear();
+  channels_.clear();
   resetParameters();
 }
 
@@ -204,12 +204,15 @@ float Animator::stateSpeed(const AnimatorState& state) const {
 
 namespace {
 
+[[gnu::noinline, gnu::cold]] void release(std::vector<AnimatorControllerPtr>& retired) { retired.clear(); }
+
 /// Marks an animator's update as running; the controllers it retired meanwhile go at the end.
 class UpdateScope {
  public:
   UpdateScope(int& depth, std::vector<AnimatorControllerPtr>& retired) : depth_(depth), retired_(retired) { ++depth_; }
   ~UpdateScope() {
-    if (--depth_ == 0 && !retired_.empty()) retired_.clear();
+    if (--depth_ == 0 && !retired_.empty()) [[unlikely]]
+      release(retired_);
   }
   UpdateScope(const UpdateScope&) = delete;
   UpdateScope& operator=(const UpdateScope&) = delete;
@@ -254,7 +257,7 @@ void Animator::enterState(int index, float normalizedTime) {
   time_ = prevTime_ = static_cast<double>(normalizedTime) * s.length();
   const AnimationClip* clip = s.clip().get();
   resolveTargets(clip);
-  if (clip) sampleClip(*clip, clip->localTime(static_cast<float>(time_)));
+  if (clip) sampleClip(clip->localTime(static_cast<float>(time_)));
   if (s.behaviours().empty()) return;
   AnimatorStateInfo info = currentStateInfo();
   for (const auto& hook : s.behaviours()) hook->onStateEnter(*this, info);
@@ -273,7 +276,7 @@ void Animator::advance(float dt) {
   time_ += static_cast<double>(dt) * stateSpeed(s);
   const AnimationClip* clip = s.clip().get();
   if (!clip) return;
-  sampleClip(*clip, clip->localTime(static_cast<float>(time_)));
+  sampleClip(clip->localTime(static_cast<float>(time_)));
   if (time_ > prevTime_ && !clip->events().empty()) fireEvents(*clip, prevTime_, time_);
 }
 
@@ -289,7 +292,7 @@ void Animator::runUpdateHooks() {
 
 void Animator::resolveTargets(const AnimationClip* clip) {
   targets_.clear();
-  cursors_.clear();
+  channels_.clear();
   if (!clip) return;
   targets_.reserve(clip->targetPaths().size());
   for (const AnimationClip::TargetPath& t : clip->targetPaths()) {
@@ -301,7 +304,8 @@ void Animator::resolveTargets(const AnimationClip* clip) {
     }
     targets_.emplace_back(found);
   }
-  cursors_.assign(clip->tracks().size(), 0);
+  channels_.reserve(clip->tracks().size());
+  for (std::size_t i = 0; i < clip->tracks().size(); ++i) channels_.push_back({clip->tracks()[i].get(), clip->targetOf(i), 0});
 }
 
 GameObject* Animator::target(std::size_t index) {
@@ -311,10 +315,13 @@ GameObject* Animator::target(std::size_t index) {
   return targets_[index].get();
 }
 
-void Animator::sampleClip(const AnimationClip& clip, float localTime) {
-  const auto& tracks = clip.tracks();
-  for (std::size_t i = 0; i < tracks.size() && i < cursors_.size(); ++i)
-    if (GameObject* o = target(clip.targetOf(i))) tracks[i]->apply(*o, localTime, cursors_[i]);
+// A binding may start the animator over (a new controller) while the tracks are written: the
+// size is read again each time round, and the tracks stay alive in retired_.
+void Animator::sampleClip(float localTime) {
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    Channel& c = channels_[i];
+    if (GameObject* o = target(c.target)) c.track->apply(*o, localTime, c.cursor);
+  }
 }
 
 // Every event fires once for each pass whose time range [from, to) contains it. The clip stays

@@ -117,7 +117,7 @@ class Animator : public Component {
   void enterState(int index, float normalizedTime);
   void exitState();
   void advance(float dt);
-  void sampleClip(const AnimationClip& clip, float localTime);
+  void sampleClip(float localTime);
   void fireEvents(const AnimationClip& clip, double from, double to);
   void runUpdateHooks();
   const AnimatorTransition* pickTransition();
@@ -150,8 +150,15 @@ class Animator : public Component {
   bool keepStateOnDisable_ = false;
   bool registered_ = false;
   bool enabledBefore_ = false;
+  /// A track of the current clip as this animator plays it: the object it writes to (an index
+  /// into targets_) and where its key search starts.
+  struct Channel {
+    const AnimationTrack* track;
+    std::size_t target;
+    std::size_t cursor;
+  };
   std::vector<Ref<GameObject>> targets_;  ///< per target path of the current clip
-  std::vector<std::size_t> cursors_;      ///< per track of it: where its key search starts
+  std::vector<Channel> channels_;         ///< per track of it, in the clip's order
   /// The transitions, in the order they are tried, whose conditions held when last looked at;
   /// stale once a parameter or the state changes.
   std::vector<const AnimatorTransition*> candidates_;

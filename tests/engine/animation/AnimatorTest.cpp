@@ -563,3 +563,68 @@ TEST_F(AnimatorTest, AnEventThatGivesTheSameControllerAgainStartsOverCleanly) {
   anim.update(0.1f);
   EXPECT_TRUE(anim.isInState("restart"));
 }
+
+TEST_F(AnimatorTest, ThePassDropsAnAnimatorSwitchedOffAfterItsTurnAndRunsEachOnceWhenBackOn) {
+  std::vector<std::string> early;
+  std::vector<std::string> late;
+  auto earlyHooks = std::make_shared<AnimatorController>("early");
+  earlyHooks->addState("e").addBehaviour(std::make_shared<Recorder>(early));
+  auto lateHooks = std::make_shared<AnimatorController>("late");
+  lateHooks->addState("l").addBehaviour(std::make_shared<Recorder>(late));
+  GameObject& earlyObject = object("early");
+  GameObject& toggler = object("toggler");
+  GameObject& lateObject = object("late");
+  earlyObject.addComponent<Animator>(earlyHooks);
+  bool toggled = false;
+  auto toggle = std::make_shared<AnimationClip>("toggle", 1.0f, true);
+  toggle->event(0.5f, [&](GameObject&) {
+    earlyObject.setActive(false);  // its turn in this pass is over
+    lateObject.setActive(false);   // before its turn, and back on at once
+    lateObject.setActive(true);
+    toggled = true;
+  });
+  auto t = std::make_shared<AnimatorController>("t");
+  t->addState("t", toggle);
+  toggler.addComponent<Animator>(t);
+  lateObject.addComponent<Animator>(lateHooks);
+  AnimationSystem& system = engine.system<AnimationSystem>();
+
+  for (int i = 0; i < 60 && !toggled; ++i) {
+    late.clear();
+    frames(1);
+  }
+  ASSERT_TRUE(toggled);
+  EXPECT_EQ(late, (std::vector<std::string>{"enter:l", "update:l", "move:l"}))
+      << "switched off and on before its turn, it starts over and still runs in that pass";
+  EXPECT_EQ(system.animatorCount(), 2u);
+
+  early.clear();
+  frames(2);
+  EXPECT_TRUE(early.empty());
+  earlyObject.setActive(true);
+  EXPECT_EQ(system.animatorCount(), 3u);
+  frames(2);
+  EXPECT_EQ(early, (std::vector<std::string>{"enter:e", "update:e", "move:e", "update:e", "move:e"}))
+      << "back on, it is updated once a frame";
+}
+
+TEST_F(AnimatorTest, ABindingThatReplacesTheControllerStopsTheTracksOfTheOldClip) {
+  auto next = std::make_shared<AnimatorController>("next");
+  next->addState("n");
+  Animator* self = nullptr;
+  int laterWrites = 0;
+  PropertyBinding<float> swap{"swap", [&](GameObject&, float) { self->setController(next); }};
+  PropertyBinding<float> later{"later", [&](GameObject&, float) { ++laterWrites; }};
+  auto swapping = std::make_shared<AnimationClip>("swapping", 1.0f, true);
+  swapping->track("", swap, {{0.0f, 0.0f}, {1.0f, 1.0f}});
+  swapping->track("", later, {{0.0f, 0.0f}});
+  auto first = std::make_shared<AnimatorController>("first");
+  first->addState("s", swapping);
+  self = &animatorWith(first);
+
+  self->update(0.1f);
+  EXPECT_EQ(laterWrites, 0) << "the tracks after the swap belong to a clip no longer played";
+  EXPECT_FALSE(self->hasState());
+  self->update(0.1f);
+  EXPECT_TRUE(self->isInState("n"));
+}
