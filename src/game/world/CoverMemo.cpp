@@ -16,9 +16,8 @@ namespace {
 // the shape itself, whatever the rounding.
 constexpr float kInset = 0.05f;
 
-/// A box collider whose world frame keeps its edges on the axes: its box is its shape.
-bool boxIsShape(const engine::Collider& c) {
-  if (!dynamic_cast<const engine::BoxCollider*>(&c)) return false;
+/// A collider whose world frame keeps its edges on the axes: a box's box is then its shape.
+bool onTheAxes(const engine::Collider& c) {
   const engine::Affine m = c.transform().worldMatrix();
   return m.b == 0.0f && m.c == 0.0f;
 }
@@ -41,9 +40,9 @@ bool segmentMeetsRect(engine::Vec2 a, engine::Vec2 b, const engine::Rect& r) {
 
 bool CoverMemo::stillCovers(engine::Vec2 start, engine::Vec2 stop, int layer) const {
   engine::Collider* c = last_.get();
-  if (!c || !c->isActiveAndEnabled() || c->layer() != layer) return false;
+  if (!c || !lastIsBox_ || !c->isActiveAndEnabled() || c->layer() != layer) return false;
   const engine::Rect box = c->bounds();  // brings the layer up to date, as a cast on it does
-  if (box.width <= 2.0f * kInset || box.height <= 2.0f * kInset || !boxIsShape(*c)) return false;
+  if (box.width <= 2.0f * kInset || box.height <= 2.0f * kInset || !onTheAxes(*c)) return false;
   const engine::Rect inner{box.x + kInset, box.y + kInset, box.width - 2.0f * kInset, box.height - 2.0f * kInset};
   return segmentMeetsRect(start, stop, inner);
 }
@@ -52,6 +51,7 @@ bool CoverMemo::covered(engine::Vec2 start, engine::Vec2 stop, int layer) {
   if (stillCovers(start, stop, layer)) return true;
   auto hit = engine::Physics::current().linecast(start, stop, engine::LayerMask::of(layer));
   last_ = hit ? hit->collider : engine::Ref<engine::Collider>{};
+  lastIsBox_ = dynamic_cast<engine::BoxCollider*>(last_.get()) != nullptr;
   return hit.has_value();
 }
 

@@ -23,6 +23,7 @@ class CoverMemo {
   bool stillCovers(engine::Vec2 start, engine::Vec2 stop, int layer) const;
 
   engine::Ref<engine::Collider> last_;
+  bool lastIsBox_ = false;
 };
 
 /// Whether the segment from `a` to `b` meets the rectangle (its edges included).
