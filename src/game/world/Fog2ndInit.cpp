@@ -21,7 +21,7 @@ engine::Routine Fog2ndInit::setUpdate() {
 
 void Fog2ndInit::check() {
   if (!(distance > tempdistance)) return;
-  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer)) return;
+  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer, cover_)) return;
   switch (stat) {
     case 0:
       worldstream::lay(begobj[worldstream::pick(2)], gameObject());

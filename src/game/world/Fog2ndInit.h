@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 #include "game/world/FogObsGate.h"
 
 class Fog2ndInit : public engine::Behaviour {
@@ -45,4 +46,5 @@ class Fog2ndInit : public engine::Behaviour {
  private:
   engine::Routine setUpdate();
   void restartGap();
+  worldstream::CoverMemo cover_;
 };

@@ -29,7 +29,7 @@ bool LoneBaseBuilder::due() const {
 
 void LoneBaseBuilder::check() {
   if (!due()) return;
-  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer)) return;
+  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer, cover_)) return;
   worldstream::lay(obj[worldstream::pick(6)], gameObject(), height());
   tempdistance = distance + engine::Random::range(0.5f, 1.3f);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 
 class cliffcheck;
 
@@ -45,4 +46,5 @@ class LoneBaseBuilder : public engine::Behaviour {
  private:
   engine::Routine setUpdate();
   bool due() const;
+  worldstream::CoverMemo cover_;
 };

@@ -2,17 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics.h"
 #include "game/run/mainfile.h"
 
 namespace worldstream {
 
 namespace {
 
-bool lineCoveredFrom(engine::Vec2 start, const engine::GameObject* end, int layer) {
+bool lineCoveredFrom(engine::Vec2 start, const engine::GameObject* end, int layer, CoverMemo& memo) {
   const engine::Vec2 stop = end ? end->transform().position() : start;
-  return engine::Physics::current().linecast(start, stop, engine::LayerMask::of(layer)).has_value();
+  return memo.covered(start, stop, layer);
 }
 
 engine::GameObject& layAt(const engine::TemplatePtr& tmpl, const engine::GameObject& rider, float x, float height) {
@@ -21,8 +19,8 @@ engine::GameObject& layAt(const engine::TemplatePtr& tmpl, const engine::GameObj
 
 }  // namespace
 
-bool lineCovered(const engine::GameObject& from, const engine::GameObject* end, int layer) {
-  return lineCoveredFrom(from.transform().position(), end, layer);
+bool lineCovered(const engine::GameObject& from, const engine::GameObject* end, int layer, CoverMemo& memo) {
+  return lineCoveredFrom(from.transform().position(), end, layer, memo);
 }
 
 engine::GameObject* lay(const engine::TemplatePtr& tmpl, const engine::GameObject& rider, float height) {
@@ -30,10 +28,11 @@ engine::GameObject* lay(const engine::TemplatePtr& tmpl, const engine::GameObjec
   return &layAt(tmpl, rider, rider.transform().position().x, height);
 }
 
-bool feed(const engine::GameObject& rider, const engine::GameObject* end, const engine::TemplatePtr& tmpl, int layer) {
+bool feed(const engine::GameObject& rider, const engine::GameObject* end, const engine::TemplatePtr& tmpl, int layer,
+          CoverMemo& memo) {
   // The rider's place is read once: a line cast moves nothing.
   const engine::Vec2 at = rider.transform().position();
-  if (lineCoveredFrom(at, end, layer)) return false;
+  if (lineCoveredFrom(at, end, layer, memo)) return false;
   if (!tmpl) return false;
   layAt(tmpl, rider, at.x, 0.0f);
   return true;

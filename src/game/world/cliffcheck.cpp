@@ -3,5 +3,5 @@
 #include "game/world/WorldStream.h"
 
 bool cliffcheck::check() const {
-  return !worldstream::lineCovered(gameObject(), endI.get(), worldstream::cliffProbeLayer);
+  return !worldstream::lineCovered(gameObject(), endI.get(), worldstream::cliffProbeLayer, cover_);
 }

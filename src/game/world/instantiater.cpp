@@ -6,7 +6,7 @@ void instantiater::start() { startRoutine(instantiating()); }
 
 engine::Routine instantiater::instantiating() {
   for (;;) {
-    worldstream::feed(gameObject(), endI.get(), obj, worldstream::groundStreamLayer);
+    worldstream::feed(gameObject(), endI.get(), obj, worldstream::groundStreamLayer, cover_);
     co_await engine::NextFrame{};
   }
 }

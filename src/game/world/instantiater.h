@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 
 class instantiater : public engine::Behaviour {
  public:
@@ -21,4 +22,5 @@ class instantiater : public engine::Behaviour {
 
  private:
   engine::Routine instantiating();
+  worldstream::CoverMemo cover_;
 };

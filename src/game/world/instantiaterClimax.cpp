@@ -11,7 +11,7 @@ void instantiaterClimax::onEnable() {
 
 engine::Routine instantiaterClimax::instantiating() {
   for (;;) {
-    if (instantiatercavecon::ok) worldstream::feed(gameObject(), endI.get(), obj[0], worldstream::groundStreamLayer);
+    if (instantiatercavecon::ok) worldstream::feed(gameObject(), endI.get(), obj[0], worldstream::groundStreamLayer, cover_);
     co_await engine::WaitSeconds{cadence};
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 
 class instantiaterClimax : public engine::Behaviour {
  public:
@@ -26,4 +27,5 @@ class instantiaterClimax : public engine::Behaviour {
 
  private:
   engine::Routine instantiating();
+  worldstream::CoverMemo cover_;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 
 class instantiatercavecon : public engine::Behaviour {
  public:
@@ -35,4 +36,5 @@ class instantiatercavecon : public engine::Behaviour {
  private:
   engine::Routine instantiating();
   void pass();
+  std::vector<worldstream::CoverMemo> cover_;
 };

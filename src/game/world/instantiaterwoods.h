@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 
 class instantiaterwoods : public engine::Behaviour {
  public:
@@ -22,4 +23,5 @@ class instantiaterwoods : public engine::Behaviour {
 
  private:
   engine::Routine instantiating();
+  std::array<worldstream::CoverMemo, 5> cover_;
 };

@@ -21,7 +21,7 @@ engine::Routine mtSecondBaseInit::setUpdate() {
 
 void mtSecondBaseInit::check() {
   if (!(dist > tempdist || stat != 0)) return;
-  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer)) return;
+  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer, cover_)) return;
   switch (stat) {
     case 0:
       worldstream::lay(obj[worldstream::pick(15)], gameObject(), firstHeight);

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 
 class mtSecondBaseInit : public engine::Behaviour {
  public:
@@ -40,4 +41,5 @@ class mtSecondBaseInit : public engine::Behaviour {
  private:
   engine::Routine setUpdate();
   void endGroupOr(int chance, int next);
+  worldstream::CoverMemo cover_;
 };

@@ -3,5 +3,5 @@
 #include "game/world/WorldStream.h"
 
 bool pipecheck::check() const {
-  return !worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer);
+  return !worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer, cover_);
 }

@@ -5,12 +5,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/world/CoverMemo.h"
 
 class pipecheck : public engine::Behaviour {
  public:
   /// The end of the probe line; set by the scene.
   engine::Ref<engine::GameObject> endI;
 
-  /// True when no raised base lies on the line; keeps no state, may be called at any time.
+  /// True when no raised base lies on the line; may be called at any time.
   bool check() const;
+
+ private:
+  mutable worldstream::CoverMemo cover_;
 };

@@ -30,7 +30,7 @@ bool pipelineinit::due() const {
 
 void pipelineinit::check() {
   if (!due()) return;
-  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer)) return;
+  if (worldstream::lineCovered(gameObject(), endI.get(), worldstream::secondBaseLayer, cover_)) return;
   switch (stat) {
     case 0:
       worldstream::lay(begobj[worldstream::pick(4)], gameObject());

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/world/CoverMemo.h"
 
 class mainfile;
 
@@ -46,4 +47,5 @@ class pipelineinit : public engine::Behaviour {
   engine::Routine setUpdate();
   bool due() const;
   void holdLevel(bool hold);
+  worldstream::CoverMemo cover_;
 };
