@@ -106,10 +106,13 @@ void buildLevelScene(Scene& scene, int level) {
   addCanvasInit(scene, level);
 }
 
+void prepareLevelScene(int level) { world::prepareWorld(world::familyOfLevel(level)); }
+
 void registerLevelScenes(engine::SceneRegistry& registry) {
   for (int level = 0; level < kLevelCount; ++level)
-    registry.add(levelSceneIndex(level), "level-" + std::to_string(level),
-                 [level](Scene& scene) { buildLevelScene(scene, level); });
+    registry.add(
+        levelSceneIndex(level), "level-" + std::to_string(level), [level](Scene& scene) { buildLevelScene(scene, level); },
+        [level] { prepareLevelScene(level); });
 }
 
 }  // namespace content

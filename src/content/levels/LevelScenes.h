@@ -16,6 +16,9 @@ inline constexpr int levelSceneIndex(int level) { return level + 1; }
 /// Builds the level scene of `level` (0..7) into `scene`.
 void buildLevelScene(engine::Scene& scene, int level);
 
+/// Readies the lasting parts a build of `level` takes, ahead of the build.
+void prepareLevelScene(int level);
+
 /// The level scenes: levels 0 to 7.
 inline constexpr int kLevelCount = 8;
 

@@ -54,8 +54,11 @@ Spawner& spawner(Scene& scene, GameObject& parent, const char* name, float x) {
   return s;
 }
 
+/// The family whose ground pieces a rig of `family` streams.
+Family groundFamily(Family family) { return family == Family::Climax ? Family::Cave : family; }
+
 void addGroundSpawner(Scene& scene, GameObject& streams, Family family, float ahead) {
-  const Family ground = family == Family::Climax ? Family::Cave : family;
+  const Family ground = groundFamily(family);
   switch (ground) {
     case Family::Cliff:
       spawner<instantiatercliff>(scene, streams, "ground spawner", ahead).obj = groundSelector(ground);
@@ -152,6 +155,8 @@ void layRunway(Scene& scene, Family family, float fromX, float toX) {
   constexpr float kStep = 6.0f - g::kMarkerInset;  // both runway pieces are 6 units wide
   for (float x = fromX; x < toX + 0.01f; x += kStep) placeCopy(scene, piece, {x, 0.0f});
 }
+
+void prepareWorld(Family family) { groundSelector(groundFamily(family)); }
 
 WorldRig buildWorldRig(Scene& scene, GameObject& camera, Family family, const Backdrop* backdrop) {
   applyLayerTable();

@@ -31,6 +31,10 @@ struct WorldRig {
   float aheadX = 0.0f;
 };
 
+/// Builds what a rig of the family takes from lasting caches (its ground pieces), so that a later
+/// build finds them ready.
+void prepareWorld(Family family);
+
 /// Builds the rig around `camera` (placed where the run starts). `Family::Climax` builds the
 /// cave finale: the cave's streams plus the climax stretch; its end-of-game switch lists the
 /// backdrop's drifting tiles when given.

@@ -445,6 +445,13 @@ void Engine::tearDown(Scene& scene) {
   std::erase_if(pendingStart_, [](auto& r) { return !r; });
 }
 
+bool Engine::prepareScene(int index) {
+  const SceneRegistry::Entry* entry = registry_.byIndex(index);
+  if (!entry || !entry->prepare) return false;
+  entry->prepare();
+  return true;
+}
+
 std::unique_ptr<Scene> Engine::buildScene(int index) {
   const SceneRegistry::Entry* entry = registry_.byIndex(index);
   if (!entry) {
@@ -482,6 +489,10 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
 void Engine::advanceLoads() {
   for (auto& load : loads_) {
     if (!load->staged_ && !load->done_) {
+      if (!load->prepared_) {
+        load->prepared_ = true;
+        if (prepareScene(load->index_)) continue;  // the build waits for the next frame
+      }
       load->staged_ = buildScene(load->index_);
       if (!load->staged_) {
         load->done_ = true;

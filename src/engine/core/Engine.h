@@ -30,8 +30,9 @@ enum class FrameCallback : std::uint8_t { FixedUpdate, Update, Gui };
 
 /// A scene load in the background. Progress climbs to 0.9 while the scene is built, holds
 /// there until activation is allowed, and reaches 1 when the new scene has replaced the old.
-/// The swap comes at the earliest in the frame after the build, so that building the new
-/// scene and waking it (and tearing down the old) never weigh on the same frame.
+/// A scene with a preparer has it run one frame, and is built the next; the swap comes at the
+/// earliest in the frame after the build. Preparing, building the new scene and waking it (and
+/// tearing down the old) so never weigh on the same frame.
 class SceneLoad {
  public:
   float progress() const { return progress_; }
@@ -46,6 +47,7 @@ class SceneLoad {
   float progress_ = 0.0f;
   bool allowActivation_ = true;
   bool done_ = false;
+  bool prepared_ = false;
   std::int64_t builtInFrame_ = 0;
   std::unique_ptr<Scene> staged_;
 };
@@ -208,6 +210,8 @@ class Engine {
   void switchScenes();
   void tearDown(Scene& scene);
   void advanceLoads();
+  /// Runs the scene's preparer, if it has one.
+  bool prepareScene(int index);
   std::unique_ptr<Scene> buildScene(int index);
   void compactBehaviours();
   void unlistFrom(Behaviour& b, std::size_t callback);

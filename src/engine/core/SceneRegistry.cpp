@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void SceneRegistry::add(int index, std::string name, Builder build) {
-  entries_[index] = Entry{index, std::move(name), std::move(build)};
+void SceneRegistry::add(int index, std::string name, Builder build, Preparer prepare) {
+  entries_[index] = Entry{index, std::move(name), std::move(build), std::move(prepare)};
 }
 
 const SceneRegistry::Entry* SceneRegistry::byIndex(int index) const {

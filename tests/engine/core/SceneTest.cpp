@@ -64,6 +64,27 @@ TEST_F(SceneTest, BackgroundLoadSwapsInTheFrameAfterItsBuildAtTheEarliest) {
   EXPECT_EQ(engine.scene().index(), 3);
 }
 
+TEST_F(SceneTest, ABackgroundLoadPreparesItsSceneAFrameBeforeTheBuild) {
+  std::vector<std::string> order;
+  engine.scenes().add(
+      4, "prepared", [&](Scene& s) {
+        order.push_back("build");
+        s.createObject("new");
+      },
+      [&] { order.push_back("prepare"); });
+  auto load = engine.loadSceneAsync(4);
+
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"prepare"}));
+  EXPECT_LT(load->progress(), 0.9f);
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"prepare", "build"}));
+  EXPECT_NE(engine.scene().index(), 4);
+  frames(1);
+  EXPECT_EQ(engine.scene().index(), 4);
+  EXPECT_EQ(order.size(), 2u) << "prepared once";
+}
+
 TEST_F(SceneTest, QuitRunsApplicationQuitCallbacks) {
   object("o").addComponent<Farewell>(log);
   frames(1);

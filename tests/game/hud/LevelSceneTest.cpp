@@ -151,8 +151,8 @@ TEST_F(LevelScene, PassingLevelTwoWith211Point9PointsStartsLevelThreeWith211OnTh
   ASSERT_NE(hud, nullptr);
   playerinfo::realpoint = 211.9f;
   hud->nextLevel();
-  frames(3);
-  EXPECT_EQ(engine.scene().index(), content::levelSceneIndex(3));
+  frames(4);  // the load asked for, the level prepared, built, then woken
+  ASSERT_EQ(engine.scene().index(), content::levelSceneIndex(3));
   EXPECT_EQ(playerinfo::realpoint, 211.0f);
   EXPECT_EQ(playerinfo::carryforward, 211.0f);
   auto* next = found("Canvas").getComponent<GameUIController>();

@@ -44,7 +44,7 @@ TEST_F(MenuTest, PlaySavesFirstEvenWhenNothingChangedAndOpensTheLevel) {
   tap("play");
   DataSaver::finishWrites();  // saves are written on the writer thread
   EXPECT_TRUE(std::filesystem::exists(*DataSaver::savePath()));
-  frames(1);  // the level built, it opens in the next frame
+  frames(2);  // the level prepared, then built: it opens in the next frame
   EXPECT_EQ(engine.scene().name(), "level-0");
 }
 
@@ -58,10 +58,13 @@ TEST_F(MenuTest, TheLoaderShowsTheOverlayAtOnceAndHandsOverInTheStepThatSeesTheL
   EXPECT_EQ(loader().loadlogo->fillAmount(), 0.0f);
   EXPECT_FALSE(loader().tipText->text().empty());
   EXPECT_EQ(engine.scene().name(), "menu");
-  // Our engine builds the level within the next frame, so the first look after the start sees
-  // 0.9: the bar fills, the overlay takes its alpha from the progress, the music has begun to
-  // fade, and the loader lets the level in; it replaces the menu at the end of the next frame
-  // (a scene is never built and woken in one frame).
+  // Our engine readies the level's lasting parts in the next frame and builds it in the one
+  // after, so the look after those two frames sees 0.9: the bar fills, the overlay takes its
+  // alpha from the progress, the music has begun to fade, and the loader lets the level in; it
+  // replaces the menu at the end of the next frame (a scene is never built and woken in one
+  // frame).
+  frames(1);
+  EXPECT_EQ(watch.fill, 0.0f) << "prepared, not built yet";
   frames(1);
   EXPECT_FLOAT_EQ(watch.fill, 1.0f);
   EXPECT_NEAR(watch.alpha, 0.9f / 0.89f, 1e-4f);
@@ -80,7 +83,7 @@ TEST_F(MenuTest, TipsAreDrawnFromTheWholeTable) {
     loader().loadlevel(content::levelSceneIndex(0));
     EXPECT_EQ(loader().tipText->text(), DataSaver::tips[static_cast<std::size_t>(index)]);
     EXPECT_EQ((*random).intsLeft(), 0u);
-    frames(2);
+    frames(3);
   }
 }
 
@@ -119,7 +122,7 @@ TEST_F(MenuTest, ALockedLevelButtonIgnoresATapAndAnOpenOneStartsItsLevel) {
   EXPECT_EQ(engine.scene().name(), "menu");
   EXPECT_FALSE(loader().loading());
   tap("level 0");
-  frames(1);
+  frames(2);
   EXPECT_EQ(engine.scene().name(), "level-0");
 }
 
