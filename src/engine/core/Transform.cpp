@@ -71,7 +71,7 @@ void Transform::setFlip(bool flipX, bool flipY) {
   touched();
 }
 
-Vec2 Transform::position() const {
+Vec2 Transform::positionUnderParent() const {
   Vec2 p = localPosition();
   for (const Transform* parent = parent_; parent; parent = parent->parent_) p = parent->local_.apply(p);
   return p;

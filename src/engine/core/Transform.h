@@ -45,7 +45,8 @@ class alignas(64) Transform {
   bool flipY() const { return flipY_; }
   void setFlip(bool flipX, bool flipY);
 
-  Vec2 position() const;
+  /// Asked for all over the frame, mostly of objects with no parent: that case is inline.
+  Vec2 position() const { return parent_ ? positionUnderParent() : localPosition(); }
   void setPosition(Vec2 world);
   /// World rotation in degrees: the sum of the rotations above, each turned by mirrors above it.
   float rotation() const;
@@ -89,6 +90,7 @@ class alignas(64) Transform {
   void parentChanged();
   /// Works the local matrix's turn, scale and mirror out again after one of them changed.
   void refreshLocalMatrix();
+  Vec2 positionUnderParent() const;
 
   // Read by the walks up: the first cache line.
   Transform* parent_ = nullptr;  // the transform of the owner's parent
