@@ -44,7 +44,8 @@ void Transform::treeChanged() {
 std::uint64_t Transform::changeCount() { return g_changeCount; }
 
 void Transform::setLocalPosition(Vec2 p) {
-  localPosition_ = p;
+  local_.tx = p.x;
+  local_.ty = p.y;
   touched();
 }
 
@@ -53,23 +54,26 @@ void Transform::setLocalRotation(float degrees) {
   const float r = degrees * kDegToRad;
   cos_ = std::cos(r);
   sin_ = std::sin(r);
+  refreshLocalMatrix();
   touched();
 }
 
 void Transform::setLocalScale(Vec2 s) {
   localScale_ = s;
+  refreshLocalMatrix();
   touched();
 }
 
 void Transform::setFlip(bool flipX, bool flipY) {
   flipX_ = flipX;
   flipY_ = flipY;
+  refreshLocalMatrix();
   touched();
 }
 
-Vec2 Transform::position() const {
-  Vec2 p = localPosition_;
-  for (const Transform* parent = parent_; parent; parent = parent->parent_) p = parent->localMatrix().apply(p);
+Vec2 Transform::positionUnderParent() const {
+  Vec2 p = localPosition();
+  for (const Transform* parent = parent_; parent; parent = parent->parent_) p = parent->local_.apply(p);
   return p;
 }
 

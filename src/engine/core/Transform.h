@@ -28,12 +28,12 @@ struct Affine {
 };
 
 // Walks up the tree (world poses, versions, stamps) read every transform above: each keeps its
-// parent and everything such a walk reads in one cache line of its own.
+// parent and everything such a walk reads in the first cache line of its own.
 class alignas(64) Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner) : owner_(owner) { refreshLocalMatrix(); }
 
-  Vec2 localPosition() const { return localPosition_; }
+  Vec2 localPosition() const { return {local_.tx, local_.ty}; }
   void setLocalPosition(Vec2 p);
   /// Degrees about z.
   float localRotation() const { return localRotation_; }
@@ -45,7 +45,8 @@ class alignas(64) Transform {
   bool flipY() const { return flipY_; }
   void setFlip(bool flipX, bool flipY);
 
-  Vec2 position() const;
+  /// Asked for all over the frame, mostly of objects with no parent: that case is inline.
+  Vec2 position() const { return parent_ ? positionUnderParent() : localPosition(); }
   void setPosition(Vec2 world);
   /// World rotation in degrees: the sum of the rotations above, each turned by mirrors above it.
   float rotation() const;
@@ -87,20 +88,26 @@ class alignas(64) Transform {
   void reparented();
   /// The owner's parent changed: the walks up follow its new parent from now on.
   void parentChanged();
+  /// Works the local matrix's turn, scale and mirror out again after one of them changed.
+  void refreshLocalMatrix();
+  Vec2 positionUnderParent() const;
 
+  // Read by the walks up: the first cache line.
   Transform* parent_ = nullptr;  // the transform of the owner's parent
+  std::uint64_t ownStamp_ = 0;
   unsigned ownVersion_ = 0;
   unsigned treeVersion_ = 0;
-  std::uint64_t ownStamp_ = 0;
-  Vec2 localPosition_{};
-  // The cosine and sine of the local rotation, worked out when it is set rather than at every
-  // look at a matrix or a position.
-  float cos_ = 1.0f;
-  float sin_ = 0.0f;
+  // The local matrix, kept up to date by every change rather than worked out at each look at a
+  // world matrix or position; its translation is the local position.
+  Affine local_{};
   Vec2 localScale_{1.0f, 1.0f};
   float localRotation_ = 0.0f;
   bool flipX_ = false;
   bool flipY_ = false;
+  // The cosine and sine of the local rotation, worked out when it is set, for the local matrix
+  // when the scale or a mirror changes.
+  float cos_ = 1.0f;
+  float sin_ = 0.0f;
   GameObject& owner_;
 };
 
@@ -118,17 +125,22 @@ inline Rect Affine::boundsOf(const Rect& r) const {
   return {left, bottom, right - left, top - bottom};
 }
 
-// Asked for by every visibility pass for each drawable that moved: inline.
-inline Affine Transform::localMatrix() const {
+inline void Transform::refreshLocalMatrix() {
   const float cs = cos_, sn = sin_;
-  float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
-  float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
-  return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition_.x, localPosition_.y};
+  const float sx = localScale_.x * (flipX_ ? -1.0f : 1.0f);
+  const float sy = localScale_.y * (flipY_ ? -1.0f : 1.0f);
+  local_.a = cs * sx;
+  local_.b = sn * sx;
+  local_.c = -sn * sy;
+  local_.d = cs * sy;
 }
 
+inline Affine Transform::localMatrix() const { return local_; }
+
+// Asked for by every visibility pass for each drawable that moved: inline.
 inline Affine Transform::worldMatrix() const {
-  Affine m = localMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+  Affine m = local_;
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->local_ * m;
   return m;
 }
 

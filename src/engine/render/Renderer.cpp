@@ -161,19 +161,22 @@ void Renderer::forget(Drawable& drawable) {
   drawable.renderer_ = nullptr;
 }
 
-// Inline: the visibility walk asks it of every live drawable.
+// Inline: the visibility walk asks it of every live drawable, and most of them kept still.
 inline const Rect& Renderer::currentBounds(Slot& slot) {
   if (!slot.followsPose) {
     slot.bounds = slot.drawable->measureBounds();
     return slot.bounds;
   }
   const std::uint64_t stamp = slot.transform->poseStamp();
-  if (slot.boundsKnown && stamp == slot.boundsStamp) return slot.bounds;
+  if (!slot.boundsKnown || stamp != slot.boundsStamp) rememberBounds(slot, stamp);
+  return slot.bounds;
+}
+
+void Renderer::rememberBounds(Slot& slot, std::uint64_t stamp) {
   if (!slot.boundsKnown) slot.carries = slot.drawable->carriedRect(slot.carried);
   slot.bounds = slot.carries ? carriedBounds(slot.carried, slot.transform->worldMatrix()) : slot.drawable->measureBounds();
   slot.boundsStamp = stamp;
   slot.boundsKnown = true;
-  return slot.bounds;
 }
 
 Rect Renderer::boundsOf(std::size_t slot) { return currentBounds(slots_[slot]); }

@@ -133,6 +133,8 @@ class Renderer final : public System {
   Rect boundsOf(std::size_t slot);
   /// The slot's bounds brought up to date (kept in the slot).
   const Rect& currentBounds(Slot& slot);
+  /// Works the bounds of a slot whose pose or shape changed out again, for the pose `stamp`.
+  [[gnu::noinline]] void rememberBounds(Slot& slot, std::uint64_t stamp);
 
   void collect(DrawList& list, const ViewMapping& mapping, TextCache* texts);
   void drawOverlays(const PixelRect& viewport);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "engine/core/GameObject.h"
@@ -95,6 +96,62 @@ TEST_F(TransformTest, AReparentedObjectFollowsItsNewParentOnly) {
       expectAt(grandchild.transform(), m.expected + Vec2{0, 1});
       m.to->transform().translate({0, -1});
     }
+  }
+}
+
+/// A local matrix worked out from scratch from what the transform tells of itself.
+engine::Affine freshLocalMatrix(const Transform& t) {
+  const float r = t.localRotation() * engine::kDegToRad;
+  const float cs = std::cos(r), sn = std::sin(r);
+  const float sx = t.localScale().x * (t.flipX() ? -1.0f : 1.0f);
+  const float sy = t.localScale().y * (t.flipY() ? -1.0f : 1.0f);
+  return {cs * sx, sn * sx, -sn * sy, cs * sy, t.localPosition().x, t.localPosition().y};
+}
+
+/// The world matrix worked out from scratch, in the order play was tuned with: from the object up.
+engine::Affine freshWorldMatrix(const GameObject& o) {
+  engine::Affine m = freshLocalMatrix(o.transform());
+  for (const GameObject* p = o.parent(); p; p = p->parent()) m = freshLocalMatrix(p->transform()) * m;
+  return m;
+}
+
+void expectSameFloats(const engine::Affine& got, const engine::Affine& want) {
+  const float g[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
+  const float w[] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(std::memcmp(&g[i], &w[i], sizeof(float)), 0) << "entry " << i << ": " << g[i] << " vs " << w[i];
+}
+
+TEST_F(TransformTest, KeptMatricesAreTheFreshOnesToTheBitAfterEveryKindOfChange) {
+  // Every setter, on every level, in a random order, with moves between parents: the local
+  // matrix each transform keeps must never fall behind, nor round differently.
+  GameObject& root = object("root");
+  GameObject& other = object("other");
+  GameObject& middle = object("middle", &root);
+  GameObject& leaf = object("leaf", &middle);
+  GameObject* const all[] = {&root, &other, &middle, &leaf};
+  for (GameObject* o : all) expectSameFloats(o->transform().worldMatrix(), freshWorldMatrix(*o));
+
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> any(-20.0f, 20.0f), turn(-400.0f, 400.0f);
+  for (int step = 0; step < 600; ++step) {
+    SCOPED_TRACE(step);
+    Transform& t = all[step % 4]->transform();
+    switch (random() % 9) {
+      case 0: t.setLocalPosition({any(random), any(random)}); break;
+      case 1: t.setLocalRotation(turn(random)); break;
+      case 2: t.setLocalScale({any(random) * 0.2f, random() % 4 == 0 ? 0.0f : any(random) * 0.2f}); break;
+      case 3: t.setFlip(random() % 2 == 0, random() % 2 == 0); break;
+      case 4: t.setPosition({any(random), any(random)}); break;
+      case 5: t.setRotation(turn(random)); break;
+      case 6: t.translate({any(random), any(random)}); break;
+      case 7: middle.setParent(random() % 2 == 0 ? &other : &root, random() % 2 == 0); break;
+      case 8: leaf.setParent(random() % 3 == 0 ? nullptr : &middle, random() % 2 == 0); break;
+    }
+    for (GameObject* o : all) {
+      expectSameFloats(o->transform().worldMatrix(), freshWorldMatrix(*o));
+      expectSameFloats(o->transform().localMatrix(), freshLocalMatrix(o->transform()));
+    }
+    if (testing::Test::HasFailure()) break;
   }
 }
 
