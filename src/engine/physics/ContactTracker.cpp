@@ -180,11 +180,11 @@ struct ContactTracker::StaticSearch final : b2QueryCallback {
   const GameObject* tree;
   const LayerTable* table;
   int layer;
-  bool skipAside = false;  // the tree holds colliders left aside where they were: they are tried apart
 
+  // The tree holds colliders left aside where they were: those are tried apart.
   bool ReportFixture(b2Fixture* other) override {
     Collider* c = colliderOf(other);
-    if (c && skipAside && !c->placedInBox2D()) return true;
+    if (c && !c->placedInBox2D()) return true;
     consider(c, other, false);
     return true;
   }
@@ -196,15 +196,12 @@ struct ContactTracker::StaticSearch final : b2QueryCallback {
     if (other == fixture || other->GetBody() == fixture->GetBody()) return;
     if (other->GetBody()->GetType() == b2_dynamicBody) return;  // Box2D's own contact
     if (!c) return;
-    const bool placed = c->placedInBox2D();
-    if (checkBoxes && placed && !boxesMeet(standing.box, other->GetAABB(0))) return;
+    const Standing there = standingOf(*c, *other);
+    if (checkBoxes && !boxesMeet(standing.box, there.box)) return;
     if (!self->isTrigger() && !c->isTrigger()) return;
     // Both changed: the pair is found from both sides; the lower id keeps it.
     if (c->staticChanged_ && c->id_ < self->id_) return;
-    if (table->ignores(layer, c->layer_)) return;
-    const Standing there = standingOf(*c, *other);
-    if (checkBoxes && !placed && !boxesMeet(standing.box, there.box)) return;
-    if (treeOf(*c) == tree) return;
+    if (table->ignores(layer, c->layer_) || treeOf(*c) == tree) return;
     if (shapesOverlap(standing, there)) {
       const bool selfFirst = self->id_ < c->id_;
       tracker->staticPairs_.push_back({keyOf(*self, *c), selfFirst ? self : c, selfFirst ? c : self});
@@ -226,7 +223,6 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   search.layer = collider.layer_;
   const LayerMask met(table.metBy(collider.layer_));
   if (physics_.countOn(met) > kDirectSearchLimit) {
-    search.skipAside = true;
     world.QueryAABB(&search, search.standing.box);
     for (Collider* c : physics_.aside_)
       if (met.contains(c->layer_) && c->fixture_) search.consider(c, c->fixture_, true);
