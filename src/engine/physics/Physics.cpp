@@ -423,7 +423,7 @@ void Physics::detachAll(Rigidbody& rb) {
 
 void Physics::prepare(LayerMask layers, Need need) {
   buildQueued();
-  syncBodies();
+  syncBodies(layers);
   const LayerMask stale = syncColliders(layers, need);
   applyDirtyMasses();
   noteSynced(~stale);
@@ -448,9 +448,18 @@ void Physics::syncForQuery(LayerMask layers) {
 
 void Physics::syncTransforms() { prepare(LayerMask::all(), Need::Everything); }
 
-void Physics::syncBodies() {
+// A query leaves a body it cannot see where it was (the character's magnet, moved with the
+// character each frame, is placed once, for the step): its colliders' layers stay unsynced.
+void Physics::syncBodies(LayerMask seen) {
+  const bool all = seen == LayerMask::all();
   for (Rigidbody* rb : bodies_)
-    if (rb->transform().version() != rb->syncedVersion_) teleport(*rb);
+    if (rb->transform().version() != rb->syncedVersion_ && (all || standsOn(*rb, seen))) teleport(*rb);
+}
+
+bool Physics::standsOn(const Rigidbody& rb, LayerMask layers) {
+  for (const Collider* c : rb.colliders_)
+    if (layers.contains(c->layer_)) return true;
+  return false;
 }
 
 void Physics::teleport(Rigidbody& rb) {
@@ -523,7 +532,8 @@ bool Physics::leaveAside(Collider& c) {
 }
 
 
-// Called after syncBodies(), which leaves every body's syncedVersion_ at its transform's version.
+// Called after syncBodies(), which leaves the syncedVersion_ of every body with a collider on the
+// layers being synced at its transform's version.
 // A collider on its body's own object has nothing between the two.
 unsigned Physics::relativeVersion(const Collider& c) {
   const Rigidbody* rb = c.body_;

@@ -129,7 +129,9 @@ class Physics final : public System {
   void prepare(LayerMask layers, Need need);
   void syncForQuery(LayerMask layers = LayerMask::all());
   void buildQueued();
-  void syncBodies();
+  /// Places the bodies that moved by their transforms, those with a collider on `seen` only.
+  void syncBodies(LayerMask seen = LayerMask::all());
+  static bool standsOn(const Rigidbody& body, LayerMask layers);
   /// Returns the layers that may hold colliders left standing where they were.
   LayerMask syncColliders(LayerMask layers, Need need);
   /// The collider's transform version relative to its body's (its own when static).
