@@ -107,6 +107,28 @@ TEST_F(Linecast, EachLayerSeesItsMovesWhateverWasCastBefore) {
   EXPECT_EQ(firstOn(LayerMask::of(3)), "none");
 }
 
+// The same holds for a body moved by its transform: a cast that cannot see any of its colliders
+// leaves it, and one that sees any of them places the whole body.
+TEST_F(Linecast, ABodyMovedByItsTransformIsPlacedByTheCastsThatSeeIt) {
+  GameObject& k = box("k", {5, 0}, {1, 1}, 4);
+  body(k, BodyType::Kinematic);
+  box("k child", {6, 0}, {1, 1}, 3, &k);
+  auto firstOn = [&](LayerMask layers) {
+    auto hit = physics.linecast({0, 0}, {10, 0}, layers);
+    return hit ? hit->gameObject()->name() + " " + std::to_string(hit->fraction).substr(0, 4) : std::string("none");
+  };
+  steps(1);
+  k.transform().setPosition({2, 0});
+  EXPECT_EQ(firstOn(LayerMask::of(5)), "none");
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "k child 0.25");
+  EXPECT_EQ(firstOn(LayerMask::of(4)), "k 0.15");
+  steps(1);
+  k.transform().setPosition({1, 0});
+  EXPECT_EQ(firstOn(LayerMask::of(5)), "none");
+  EXPECT_EQ(firstOn(LayerMask::of(4)), "k 0.05");
+  EXPECT_EQ(firstOn(LayerMask::of(3)), "k child 0.15");
+}
+
 TEST_F(Linecast, OverlapQueries) {
   GameObject& parent = object("piece");
   parent.transform().setPosition({3, 0});
