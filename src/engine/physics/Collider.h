@@ -17,6 +17,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <box2d/b2_collision.h>
+#include <box2d/b2_math.h>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -116,6 +119,12 @@ class alignas(64) Collider : public Component {
   // GameObject::parentChanges() when its nearest body was last looked for.
   std::uint64_t bodyFoundAt_ = 0;
   std::uint64_t searchedStamp_ = 0;  // the pose its overlaps were last looked for from, left aside
+  // Where it stands while left aside, as worked out for the pose `asideStamp_` of its present
+  // shape (valid while `asideKept_`): read by every overlap search that meets it.
+  b2Transform asideXf_;
+  b2AABB asideBox_{};
+  std::uint64_t asideStamp_ = 0;
+  bool asideKept_ = false;
   KeptTurn turn_;                    // of the angle its body (or, static, it) stood at when last placed
   BehaviourList receivers_;          // its object's behaviours, for contact reports
 };

@@ -126,21 +126,12 @@ bool boxesMeet(const b2AABB& x, const b2AABB& y) {
          x.lowerBound.y - kHair <= y.upperBound.y && y.lowerBound.y - kHair <= x.upperBound.y;
 }
 
-/// Where a collider without a dynamic body stands for the overlap search: Box2D's placement, or,
-/// for a static collider the step left aside, the one its transform gives (as Box2D would take it).
+/// Where a collider without a dynamic body stands for the overlap search.
 struct Standing {
   const b2Fixture* fixture;
   b2Transform xf;
   b2AABB box;
 };
-
-Standing standingOf(const Collider& c, const b2Fixture& f) {
-  if (c.placedInBox2D()) return {&f, f.GetBody()->GetTransform(), f.GetAABB(0)};
-  const Transform& t = c.transform();
-  Standing s{&f, b2Transform(toB2(t.position()), b2Rot(t.rotation() * kDegToRad)), {}};
-  f.GetShape()->ComputeAABB(&s.box, s.xf, 0);
-  return s;
-}
 
 /// A box standing square in the world: a four-sided polygon on an unturned static body, its sides
 /// along the axes. (A static body's box in the tree is the shape's own, not swept over a move.)
@@ -181,6 +172,17 @@ struct ContactTracker::StaticSearch final : b2QueryCallback {
   const LayerTable* table;
   int layer;
 
+  /// Box2D's placement, or, for a static collider the step left aside, the one its transform
+  /// gives (as Box2D would take it; kept from the step's sync while the pose holds).
+  static Standing standingOf(const Collider& c, const b2Fixture& f) {
+    if (c.placedInBox2D()) return {&f, f.GetBody()->GetTransform(), f.GetAABB(0)};
+    const Transform& t = c.transform();
+    if (c.asideKept_ && c.asideStamp_ == t.poseStamp()) return {&f, c.asideXf_, c.asideBox_};
+    Standing s{&f, b2Transform(toB2(t.position()), b2Rot(t.rotation() * kDegToRad)), {}};
+    f.GetShape()->ComputeAABB(&s.box, s.xf, 0);
+    return s;
+  }
+
   // The tree holds colliders left aside where they were: those are tried apart.
   bool ReportFixture(b2Fixture* other) override {
     Collider* c = colliderOf(other);
@@ -189,19 +191,20 @@ struct ContactTracker::StaticSearch final : b2QueryCallback {
     return true;
   }
 
-  /// With `checkBoxes`, a candidate whose box misses the collider's is passed over first (the
-  /// tree has done that for what it offers).
+  /// With `checkBoxes`, a candidate whose box misses the collider's is passed over (the tree has
+  /// done that for what it offers). The cheapest questions come first: most candidates fail one.
   void consider(Collider* c, b2Fixture* other, bool checkBoxes) {
-    const b2Fixture* fixture = standing.fixture;
-    if (other == fixture || other->GetBody() == fixture->GetBody()) return;
-    if (other->GetBody()->GetType() == b2_dynamicBody) return;  // Box2D's own contact
-    if (!c) return;
-    const Standing there = standingOf(*c, *other);
-    if (checkBoxes && !boxesMeet(standing.box, there.box)) return;
-    if (!self->isTrigger() && !c->isTrigger()) return;
+    if (!c || (!self->isTrigger() && !c->isTrigger())) return;
     // Both changed: the pair is found from both sides; the lower id keeps it.
     if (c->staticChanged_ && c->id_ < self->id_) return;
-    if (table->ignores(layer, c->layer_) || treeOf(*c) == tree) return;
+    if (table->ignores(layer, c->layer_)) return;
+    const b2Fixture* fixture = standing.fixture;
+    const b2Body* body = other->GetBody();
+    if (other == fixture || body == fixture->GetBody()) return;
+    if (body->GetType() == b2_dynamicBody) return;  // Box2D's own contact
+    const Standing there = standingOf(*c, *other);
+    if (checkBoxes && !boxesMeet(standing.box, there.box)) return;
+    if (treeOf(*c) == tree) return;
     if (shapesOverlap(standing, there)) {
       const bool selfFirst = self->id_ < c->id_;
       tracker->staticPairs_.push_back({keyOf(*self, *c), selfFirst ? self : c, selfFirst ? c : self});
@@ -217,7 +220,7 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
   StaticSearch search;
   search.tracker = this;
   search.self = &collider;
-  search.standing = standingOf(collider, *f);
+  search.standing = StaticSearch::standingOf(collider, *f);
   search.tree = treeOf(collider);
   search.table = &table;
   search.layer = collider.layer_;

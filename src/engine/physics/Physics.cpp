@@ -346,6 +346,7 @@ void Physics::applyDirtyMasses() {
 void Physics::buildFixture(Collider& c) {
   dropFixture(c);
   c.leftAside_ = false;
+  c.asideKept_ = false;
   c.needsBuild_ = false;
   Transform& t = c.transform();
   const Affine world = t.worldMatrix();
@@ -521,14 +522,29 @@ LayerMask Physics::dynamicLayers() const {
 bool Physics::leaveAside(Collider& c) {
   if (LayerTable::instance().meetsNone(c.layer_)) return c.leftAside_ = true;
   Transform& t = c.transform();
-  if (!nearlySame(rigidFrame(t.position(), t.rotation(), c.turn_).inverse() * t.worldMatrix(), c.toBody_)) return false;
+  const std::uint64_t stamp = t.poseStamp();
+  // Left aside at this very pose already, with this very shape: nothing to look at again.
+  if (!c.leftAside_ || !c.asideKept_ || c.asideStamp_ != stamp) {
+    const Vec2 position = t.position();
+    const float degrees = t.rotation();
+    if (!nearlySame(rigidFrame(position, degrees, c.turn_).inverse() * t.worldMatrix(), c.toBody_)) return false;
+    keepAsideStanding(c, position, degrees, stamp);
+  }
   c.leftAside_ = true;
   aside_.push_back(&c);
-  if (c.searchedStamp_ != t.poseStamp()) {
-    c.searchedStamp_ = t.poseStamp();
+  if (c.searchedStamp_ != stamp) {
+    c.searchedStamp_ = stamp;
     contacts_->staticChanged(c);
   }
   return true;
+}
+
+// The same transform and box Box2D would give the shape placed there.
+void Physics::keepAsideStanding(Collider& c, Vec2 position, float degrees, std::uint64_t stamp) {
+  c.asideXf_ = b2Transform(toB2(position), b2Rot(degrees * kDegToRad));
+  c.fixture_->GetShape()->ComputeAABB(&c.asideBox_, c.asideXf_, 0);
+  c.asideStamp_ = stamp;
+  c.asideKept_ = true;
 }
 
 

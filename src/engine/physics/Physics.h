@@ -132,6 +132,7 @@ class Physics final : public System {
   /// Places the bodies that moved by their transforms, those with a collider on `seen` only.
   void syncBodies(LayerMask seen = LayerMask::all());
   static bool standsOn(const Rigidbody& body, LayerMask layers);
+  static void keepAsideStanding(Collider& collider, Vec2 position, float degrees, std::uint64_t stamp);
   /// Returns the layers that may hold colliders left standing where they were.
   LayerMask syncColliders(LayerMask layers, Need need);
   /// The collider's transform version relative to its body's (its own when static).
