@@ -96,8 +96,12 @@ void ContactTracker::gatherContacts(b2World& world) {
     Collider* cb = colliderOf(fb);
     // A switched-off layer pair is silent at once, before Box2D drops the contact.
     if (!ca || !cb || LayerTable::instance().ignores(ca->layer_, cb->layer_)) continue;
+    // Box2D judged a collider left aside where it stood before: its overlaps were found apart.
+    if (ca->leftAside_ || cb->leftAside_) continue;
     addPair(*ca, *cb, fa->IsSensor() || fb->IsSensor(), c);
   }
+  for (const StaticPair& p : asideBodyPairs_) found_.push_back({p.key, p.a, p.b, nullptr, true});
+  asideBodyPairs_.clear();
 }
 
 // Box2D makes contacts only where a dynamic body takes part; a trigger on a static or
@@ -161,6 +165,30 @@ bool shapesOverlap(const Standing& x, const Standing& y) {
 }
 
 }  // namespace
+
+// The same question Box2D asks of a sensor's contact in its step, with the bodies where the step
+// finds them: whether the shapes overlap.
+void ContactTracker::meetBodiesAside(LayerMask dynamicLayers) {
+  asideBodyPairs_.clear();
+  if (dynamicLayers.empty()) return;
+  const LayerTable& table = LayerTable::instance();
+  for (Collider* self : physics_.aside_) {
+    if (!self->trigger_ || !self->fixture_ || !self->asideKept_) continue;
+    const LayerMask met = LayerMask(table.metBy(self->layer_)) & dynamicLayers;
+    if (met.empty()) continue;
+    const b2Shape* shape = self->fixture_->GetShape();
+    physics_.forEachOn(met, [&](Collider& other) {
+      const b2Fixture* fixture = other.fixture_;
+      if (!fixture || !other.body_) return;
+      const b2Body* body = fixture->GetBody();
+      if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) return;
+      if (!boxesMeet(self->asideBox_, fixture->GetAABB(0))) return;
+      if (!b2TestOverlap(shape, 0, fixture->GetShape(), 0, self->asideXf_, body->GetTransform())) return;
+      const bool selfFirst = self->id_ < other.id_;
+      asideBodyPairs_.push_back({keyOf(*self, other), selfFirst ? self : &other, selfFirst ? &other : self});
+    });
+  }
+}
 
 /// One search for the overlaps of a collider without a dynamic body: each candidate is weighed by
 /// the same rules whether the tree or the layer lists offered it.
@@ -359,6 +387,7 @@ void ContactTracker::colliderRemoved(Collider& collider, Rigidbody* formerBody) 
 void ContactTracker::forgetAll() {
   pairs_.clear();
   staticPairs_.clear();
+  asideBodyPairs_.clear();
   for (Collider* c : staticChanged_) c->staticChanged_ = false;
   staticChanged_.clear();
   ++erasures_;

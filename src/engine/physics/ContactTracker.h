@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/BehaviourList.h"
+#include "engine/physics/LayerMask.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ class ContactTracker final : public b2ContactListener {
  public:
   explicit ContactTracker(Physics& physics) : physics_(physics) {}
 
+  /// Before a step, with the bodies where Box2D will judge its contacts: the overlaps of the static
+  /// triggers the step left aside with the colliders of dynamic bodies on `dynamicLayers`.
+  void meetBodiesAside(LayerMask dynamicLayers);
   /// After a step: finds the touching pairs and delivers exits, enters and stays.
   void update(b2World& world);
   /// The collider has left the world: its pairs end now and report their exits. `formerBody`
@@ -112,6 +116,7 @@ class ContactTracker final : public b2ContactListener {
 
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<StaticPair> staticPairs_;
+  std::vector<StaticPair> asideBodyPairs_;  // found before this step, by meetBodiesAside()
   std::vector<Collider*> staticChanged_;  // each with its staticChanged_ flag set
   std::vector<Pair> next_;
   std::vector<Found> found_;

@@ -481,10 +481,12 @@ void Physics::teleport(Rigidbody& rb) {
 
 // A collider's fixture is placed relative to its body: only a change in the transforms between
 // the two (or, for a static collider, in its own) needs a look. A step leaves a static collider
-// where it stood in Box2D when no layer it meets holds a collider of a dynamic body: Box2D cannot
-// make a contact for it, the tracker finds its overlaps from where its transform puts it, and a
-// query that can see it places it first. A query looks only at the colliders on its layers, and
-// so leaves the others as they may be.
+// where it stood in Box2D when no layer it meets holds a collider of a dynamic body (Box2D cannot
+// make a contact for it), and a static trigger while it moves from step to step (one riding with
+// the camera would be taken out of Box2D's tree and put back every step): the tracker finds
+// their overlaps from where their transforms put them, and a query that can see one places it
+// first. A query looks only at the colliders on its layers, and so leaves the others as they
+// may be.
 LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   if (need == Need::Everything) {
     for (Collider* c : layers == LayerMask::all() ? colliders_ : collidersOn(layers))
@@ -492,14 +494,16 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
     return ~layers;
   }
   const LayerTable& table = LayerTable::instance();
-  const std::uint32_t dynamic = dynamicLayers().bits;
+  stepDynamicLayers_ = dynamicLayers();
+  const std::uint32_t dynamic = stepDynamicLayers_.bits;
   LayerMask stale;
   aside_.clear();
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
     if (c->poseVersion_ == relativeVersion(*c)) continue;
     const int layer = c->layer_;
-    if (c->body_ || (table.metBy(layer) & dynamic) != 0 || !leaveAside(*c)) {
+    const bool meetsBodies = (table.metBy(layer) & dynamic) != 0;
+    if (c->body_ || (meetsBodies && !c->trigger_) || !leaveAside(*c, meetsBodies)) {
       checkPlacement(*c);
     } else {
       stale = stale | LayerMask::of(layer);
@@ -519,12 +523,15 @@ LayerMask Physics::dynamicLayers() const {
 // A static collider may stay where Box2D has it while only its place changed: a changed size or
 // mirror must reach its shape now. One that meets something is looked over by the tracker once
 // for each new place.
-bool Physics::leaveAside(Collider& c) {
+// A trigger that meets dynamic bodies goes back into Box2D once it holds still for a step.
+bool Physics::leaveAside(Collider& c, bool onlyWhileMoving) {
   if (LayerTable::instance().meetsNone(c.layer_)) return c.leftAside_ = true;
   Transform& t = c.transform();
   const std::uint64_t stamp = t.poseStamp();
   // Left aside at this very pose already, with this very shape: nothing to look at again.
-  if (!c.leftAside_ || !c.asideKept_ || c.asideStamp_ != stamp) {
+  const bool standsAsBefore = c.leftAside_ && c.asideKept_ && c.asideStamp_ == stamp;
+  if (standsAsBefore && onlyWhileMoving) return false;
+  if (!standsAsBefore) {
     const Vec2 position = t.position();
     const float degrees = t.rotation();
     if (!nearlySame(rigidFrame(position, degrees, c.turn_).inverse() * t.worldMatrix(), c.toBody_)) return false;
@@ -656,6 +663,7 @@ void Physics::step(float dt) {
   const LayerMask stale = syncColliders(LayerMask::all(), Need::Step);
   applyDirtyMasses();
   beforeStep();
+  contacts_->meetBodiesAside(stepDynamicLayers_);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   afterStep();
   // Only the bodies' own poses were written.

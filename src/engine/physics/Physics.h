@@ -142,7 +142,7 @@ class Physics final : public System {
   static bool parentsChanged(const Collider& collider);
   /// The layers holding a collider of a dynamic body: the only ones Box2D makes contacts for.
   LayerMask dynamicLayers() const;
-  bool leaveAside(Collider& collider);
+  bool leaveAside(Collider& collider, bool onlyWhileMoving);
 
   void applyDirtyMasses();
   void markMassDirty(Rigidbody& body);
@@ -172,6 +172,7 @@ class Physics final : public System {
   std::vector<Collider*> onLayers_;
   // The static colliders that meet something and that the last step left where Box2D had them.
   std::vector<Collider*> aside_;
+  LayerMask stepDynamicLayers_;  // dynamicLayers() as the last step's sync found them
   std::vector<Collider*> merged_;
   void leaveLayer(Collider& collider);
   const std::vector<Collider*>& collidersOn(LayerMask layers);

@@ -223,6 +223,41 @@ TEST_F(Contacts, AStaticColliderLeftAsideIsFoundWhereItNowStands) {
   EXPECT_EQ(count("ball:enter:rider"), 1);
 }
 
+// A static trigger riding with its parent is left out of Box2D while it moves: its overlaps with
+// dynamic bodies are judged where it stands at each step (not where Box2D last had it), and go on
+// without a break when a query, or a halt, puts it back.
+TEST_F(Contacts, ARidingTriggerMeetsDynamicBodiesWhereItStandsThroughQueriesAndHalts) {
+  GameObject& camera = object("camera");
+  GameObject& rider = box("rider", {-3, 0}, {1, 1}, 0, &camera);
+  rider.getComponent<BoxCollider>()->setTrigger(true);
+  listen(rider);
+  for (auto [name, x] : {std::pair{"ball", 0.0f}, std::pair{"left behind", -3.0f}}) {
+    GameObject& b = ball(name, {x, 0}, 0.25f);
+    body(b).setGravityScale(0);
+    listen(b);
+  }
+  steps(1);
+  auto ride = [&](int moves) {
+    for (int i = 0; i < moves; ++i) {
+      camera.transform().translate({0.2f, 0});
+      steps(1);
+    }
+  };
+  ride(14);  // the rider's centre at -0.2: touching the ball since -0.6
+  steps(3);  // holding still: back in Box2D
+  ride(2);
+  EXPECT_TRUE(physics.linecast({0.2f, 5}, {0.2f, -5}, LayerMask::of(0)));  // places the rider
+  ride(14);
+  EXPECT_EQ(count("left behind:enter:rider"), 1);
+  EXPECT_EQ(count("left behind:exit:rider"), 1) << "the rider left where Box2D had it";
+  EXPECT_EQ(count("rider:stay:left behind"), 3);
+  EXPECT_EQ(count("rider:enter:ball"), 1);
+  EXPECT_EQ(count("ball:enter:rider"), 1);
+  EXPECT_EQ(count("rider:stay:ball"), 9) << "from -0.6 to 0.6, three steps held";
+  EXPECT_EQ(count("rider:exit:ball"), 1);
+  EXPECT_EQ(count("ball:exit:rider"), 1);
+}
+
 // Overlaps without a dynamic body are kept from step to step and looked for again only around
 // what changed; a trigger that stands still must still hear a piece that moved into it, a layer
 // switched off, and a piece that joined its own tree.
