@@ -173,7 +173,7 @@ void ContactTracker::meetBodiesAside(LayerMask dynamicLayers) {
   if (dynamicLayers.empty()) return;
   const LayerTable& table = LayerTable::instance();
   for (Collider* self : physics_.aside_) {
-    if (!self->trigger_ || !self->fixture_ || !self->asideKept_) continue;
+    if (!self->leftAside_ || !self->trigger_ || !self->fixture_ || !self->asideKept_) continue;
     const LayerMask met = LayerMask(table.metBy(self->layer_)) & dynamicLayers;
     if (met.empty()) continue;
     const b2Shape* shape = self->fixture_->GetShape();

@@ -464,6 +464,7 @@ bool Physics::standsOn(const Rigidbody& rb, LayerMask layers) {
 }
 
 void Physics::teleport(Rigidbody& rb) {
+  rb.leftAside_ = false;
   Transform& t = rb.transform();
   Vec2 position = t.position();
   float angle = t.rotation() * kDegToRad;
@@ -474,9 +475,44 @@ void Physics::teleport(Rigidbody& rb) {
   // The body's scale may have changed: its colliders check their shapes.
   for (Collider* c : rb.colliders_) {
     c->poseVersion_ += 1;
+    c->leftAside_ = false;
     contacts_->staticChanged(*c);
   }
   newContactsPending_ = true;
+}
+
+// Before a step. A kinematic body that does not move by its own speed, whose colliders are
+// triggers on its own object (the character's magnet, carried along every frame), stands aside
+// like a static trigger while it moves from step to step. Returns the layers of those left aside.
+LayerMask Physics::syncBodiesForStep() {
+  LayerMask aside;
+  for (Rigidbody* rb : bodies_) {
+    if (rb->transform().version() == rb->syncedVersion_) continue;
+    if (mayStandAside(*rb) && leaveCollidersAside(*rb)) {
+      rb->leftAside_ = true;
+      for (const Collider* c : rb->colliders_) aside = aside | LayerMask::of(c->layer_);
+    } else {
+      teleport(*rb);
+    }
+  }
+  return aside;
+}
+
+bool Physics::mayStandAside(const Rigidbody& rb) {
+  const b2Body* body = rb.body_;
+  if (body->GetType() != b2_kinematicBody || body->GetLinearVelocity() != b2Vec2_zero || body->GetAngularVelocity() != 0.0f)
+    return false;
+  if (rb.colliders_.empty()) return false;
+  for (const Collider* c : rb.colliders_)
+    if (!c->trigger_ || !c->fixture_ || c->needsBuild_ || &c->gameObject() != &rb.gameObject()) return false;
+  return true;
+}
+
+// Its colliders stand where a placed body would hold them: its frame is theirs.
+bool Physics::leaveCollidersAside(Rigidbody& rb) {
+  for (Collider* c : rb.colliders_)
+    if (!leaveAside(*c, true)) return false;  // the teleport that follows puts them all back
+  return true;
 }
 
 // A collider's fixture is placed relative to its body: only a change in the transforms between
@@ -497,7 +533,6 @@ LayerMask Physics::syncColliders(LayerMask layers, Need need) {
   stepDynamicLayers_ = dynamicLayers();
   const std::uint32_t dynamic = stepDynamicLayers_.bits;
   LayerMask stale;
-  aside_.clear();
   for (Collider* c : colliders_) {
     if (c->needsBuild_) continue;
     if (c->poseVersion_ == relativeVersion(*c)) continue;
@@ -659,8 +694,9 @@ void Physics::afterStep() {
 
 void Physics::step(float dt) {
   buildQueued();
-  syncBodies();
-  const LayerMask stale = syncColliders(LayerMask::all(), Need::Step);
+  aside_.clear();
+  const LayerMask bodiesAside = syncBodiesForStep();
+  const LayerMask stale = syncColliders(LayerMask::all(), Need::Step) | bodiesAside;
   applyDirtyMasses();
   beforeStep();
   contacts_->meetBodiesAside(stepDynamicLayers_);

@@ -132,6 +132,9 @@ class Physics final : public System {
   /// Places the bodies that moved by their transforms, those with a collider on `seen` only.
   void syncBodies(LayerMask seen = LayerMask::all());
   static bool standsOn(const Rigidbody& body, LayerMask layers);
+  LayerMask syncBodiesForStep();
+  static bool mayStandAside(const Rigidbody& body);
+  bool leaveCollidersAside(Rigidbody& body);
   static void keepAsideStanding(Collider& collider, Vec2 position, float degrees, std::uint64_t stamp);
   /// Returns the layers that may hold colliders left standing where they were.
   LayerMask syncColliders(LayerMask layers, Need need);
@@ -170,7 +173,8 @@ class Physics final : public System {
   };
   std::array<LayerColliders, kLayerCount> onLayer_;
   std::vector<Collider*> onLayers_;
-  // The static colliders that meet something and that the last step left where Box2D had them.
+  // The colliders that meet something and that the last step left where Box2D had them (static
+  // ones, and the triggers of the bodies it left aside).
   std::vector<Collider*> aside_;
   LayerMask stepDynamicLayers_;  // dynamicLayers() as the last step's sync found them
   std::vector<Collider*> merged_;

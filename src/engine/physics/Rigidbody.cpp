@@ -90,11 +90,12 @@ void Rigidbody::setAngularVelocity(float degreesPerSecond) {
   if (body_) body_->SetAngularVelocity(angularVelocity_);
 }
 
-Vec2 Rigidbody::position() const { return body_ ? toVec(body_->GetPosition()) : transform().position(); }
+Vec2 Rigidbody::position() const { return body_ && !leftAside_ ? toVec(body_->GetPosition()) : transform().position(); }
 
-float Rigidbody::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation(); }
+float Rigidbody::rotation() const { return body_ && !leftAside_ ? body_->GetAngle() * kRadToDeg : transform().rotation(); }
 
-Vec2 Rigidbody::worldCenterOfMass() const { return body_ ? toVec(body_->GetWorldCenter()) : position(); }
+// A body left aside is kinematic: its centre is its origin.
+Vec2 Rigidbody::worldCenterOfMass() const { return body_ && !leftAside_ ? toVec(body_->GetWorldCenter()) : position(); }
 
 void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
   constraints_ = constraints;

@@ -156,6 +156,8 @@ class Rigidbody final : public Component {
   std::size_t index_ = 0;
   unsigned syncedVersion_ = 0;  // transform version written or read by the physics
   bool massDirty_ = false;
+  // The last step left it where Box2D had it: it stands where its transform puts it.
+  bool leftAside_ = false;
   // Pose at the start of the last step (for interpolation and frozen axes).
   Vec2 previousPosition_{};
   float previousAngle_ = 0.0f;

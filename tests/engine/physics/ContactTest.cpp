@@ -223,14 +223,19 @@ TEST_F(Contacts, AStaticColliderLeftAsideIsFoundWhereItNowStands) {
   EXPECT_EQ(count("ball:enter:rider"), 1);
 }
 
-// A static trigger riding with its parent is left out of Box2D while it moves: its overlaps with
-// dynamic bodies are judged where it stands at each step (not where Box2D last had it), and go on
-// without a break when a query, or a halt, puts it back.
-TEST_F(Contacts, ARidingTriggerMeetsDynamicBodiesWhereItStandsThroughQueriesAndHalts) {
+// A static trigger riding with its parent, and a kinematic body carried by it (the character's
+// magnet), are left out of Box2D while they move: their overlaps with dynamic bodies are judged
+// where they stand at each step (not where Box2D last had them), and go on without a break when a
+// query, or a halt, puts them back.
+TEST_F(Contacts, RidingTriggersMeetDynamicBodiesWhereTheyStandThroughQueriesAndHalts) {
   GameObject& camera = object("camera");
   GameObject& rider = box("rider", {-3, 0}, {1, 1}, 0, &camera);
-  rider.getComponent<BoxCollider>()->setTrigger(true);
-  listen(rider);
+  GameObject& carried = box("carried", {-3, 0}, {1, 1}, 0, &camera);
+  Rigidbody& carriedBody = body(carried, BodyType::Kinematic);
+  for (GameObject* o : {&rider, &carried}) {
+    o->getComponent<BoxCollider>()->setTrigger(true);
+    listen(*o);
+  }
   for (auto [name, x] : {std::pair{"ball", 0.0f}, std::pair{"left behind", -3.0f}}) {
     GameObject& b = ball(name, {x, 0}, 0.25f);
     body(b).setGravityScale(0);
@@ -243,19 +248,23 @@ TEST_F(Contacts, ARidingTriggerMeetsDynamicBodiesWhereItStandsThroughQueriesAndH
       steps(1);
     }
   };
-  ride(14);  // the rider's centre at -0.2: touching the ball since -0.6
+  ride(14);  // the riders' centres at -0.2: touching the ball since -0.6
+  EXPECT_NEAR(carriedBody.position().x, -0.2f, 1e-4f) << "a body tells where it was carried";
   steps(3);  // holding still: back in Box2D
   ride(2);
-  EXPECT_TRUE(physics.linecast({0.2f, 5}, {0.2f, -5}, LayerMask::of(0)));  // places the rider
+  EXPECT_TRUE(physics.linecast({0.2f, 5}, {0.2f, -5}, LayerMask::of(0)));  // places the riders
   ride(14);
-  EXPECT_EQ(count("left behind:enter:rider"), 1);
-  EXPECT_EQ(count("left behind:exit:rider"), 1) << "the rider left where Box2D had it";
-  EXPECT_EQ(count("rider:stay:left behind"), 3);
-  EXPECT_EQ(count("rider:enter:ball"), 1);
-  EXPECT_EQ(count("ball:enter:rider"), 1);
-  EXPECT_EQ(count("rider:stay:ball"), 9) << "from -0.6 to 0.6, three steps held";
-  EXPECT_EQ(count("rider:exit:ball"), 1);
-  EXPECT_EQ(count("ball:exit:rider"), 1);
+  for (std::string r : {"rider", "carried"}) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(count("left behind:enter:" + r), 1);
+    EXPECT_EQ(count("left behind:exit:" + r), 1) << "it left where Box2D had it";
+    EXPECT_EQ(count(r + ":stay:left behind"), 3);
+    EXPECT_EQ(count(r + ":enter:ball"), 1);
+    EXPECT_EQ(count("ball:enter:" + r), 1);
+    EXPECT_EQ(count(r + ":stay:ball"), 9) << "from -0.6 to 0.6, three steps held";
+    EXPECT_EQ(count(r + ":exit:ball"), 1);
+    EXPECT_EQ(count("ball:exit:" + r), 1);
+  }
 }
 
 // Overlaps without a dynamic body are kept from step to step and looked for again only around
