@@ -160,8 +160,21 @@ bool squareBoxesSurelyOverlap(const Standing& x, const Standing& y) {
          std::min(a.upperBound.y, b.upperBound.y) - std::max(a.lowerBound.y, b.lowerBound.y) > skins;
 }
 
+/// Whether a circle surely holds the other's shape: every corner of the other's box (skin and
+/// all) lies inside it, a hair within. A magnet around its character is such a pair.
+bool circleHolds(const Standing& circle, const Standing& other) {
+  if (circle.fixture->GetType() != b2Shape::e_circle) return false;
+  const auto& shape = static_cast<const b2CircleShape&>(*circle.fixture->GetShape());
+  const b2Vec2 centre = b2Mul(circle.xf, shape.m_p);
+  const float dx = std::max(centre.x - other.box.lowerBound.x, other.box.upperBound.x - centre.x);
+  const float dy = std::max(centre.y - other.box.lowerBound.y, other.box.upperBound.y - centre.y);
+  const float reach = shape.m_radius - b2_linearSlop;
+  return reach > 0.0f && dx * dx + dy * dy < reach * reach;
+}
+
 bool shapesOverlap(const Standing& x, const Standing& y) {
-  return squareBoxesSurelyOverlap(x, y) || b2TestOverlap(x.fixture->GetShape(), 0, y.fixture->GetShape(), 0, x.xf, y.xf);
+  return squareBoxesSurelyOverlap(x, y) || circleHolds(x, y) || circleHolds(y, x) ||
+         b2TestOverlap(x.fixture->GetShape(), 0, y.fixture->GetShape(), 0, x.xf, y.xf);
 }
 
 }  // namespace
@@ -176,14 +189,15 @@ void ContactTracker::meetBodiesAside(LayerMask dynamicLayers) {
     if (!self->leftAside_ || !self->trigger_ || !self->fixture_ || !self->asideKept_) continue;
     const LayerMask met = LayerMask(table.metBy(self->layer_)) & dynamicLayers;
     if (met.empty()) continue;
-    const b2Shape* shape = self->fixture_->GetShape();
+    const Standing standing{self->fixture_, self->asideXf_, self->asideBox_};
     physics_.forEachOn(met, [&](Collider& other) {
       const b2Fixture* fixture = other.fixture_;
       if (!fixture || !other.body_) return;
       const b2Body* body = fixture->GetBody();
       if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) return;
-      if (!boxesMeet(self->asideBox_, fixture->GetAABB(0))) return;
-      if (!b2TestOverlap(shape, 0, fixture->GetShape(), 0, self->asideXf_, body->GetTransform())) return;
+      // The box Box2D keeps for a moving body covers its sweep over the last step: it holds the shape.
+      const Standing there{fixture, body->GetTransform(), fixture->GetAABB(0)};
+      if (!boxesMeet(standing.box, there.box) || !shapesOverlap(standing, there)) return;
       const bool selfFirst = self->id_ < other.id_;
       asideBodyPairs_.push_back({keyOf(*self, other), selfFirst ? self : &other, selfFirst ? &other : self});
     });

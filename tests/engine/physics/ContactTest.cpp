@@ -188,6 +188,30 @@ INSTANTIATE_TEST_SUITE_P(Physics, RiderSearch,
                          ::testing::Values(Search{"FewCandidates", 0}, Search{"CrowdedLayers", 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A round rider holding a piece whole is sure of the overlap without Box2D's distance test; one
+// whose box meets a piece's box by a corner still asks it, whether the piece stands still or has
+// a dynamic body.
+TEST_F(Contacts, ARoundRiderFindsThePiecesItHoldsOrTouchesAndNotThoseByItsCorners) {
+  GameObject& camera = object("camera");
+  GameObject& disc = ball("disc", {0, 0}, 1.5f, 0, &camera);
+  disc.getComponent<CircleCollider>()->setTrigger(true);
+  listen(disc);
+  box("held", {0.5f, 0}, {0.4f, 0.4f});
+  box("touched", {0, 1.55f}, {0.2f, 0.2f});  // its lower side dips 0.05 into the disc
+  box("cornered", {1.25f, 1.25f}, {0.2f, 0.2f});
+  for (auto [name, at] : {std::pair{"rolling held", Vec2{-0.5f, 0}}, std::pair{"rolling cornered", Vec2{-1.2f, -1.2f}}}) {
+    GameObject& b = ball(name, at, 0.12f);
+    body(b).setGravityScale(0);
+  }
+  for (int i = 0; i < 6; ++i) {  // trembling in place: it rides, and stands aside
+    camera.transform().setPosition({i % 2 ? 0.001f : 0.0f, 0});
+    steps(1);
+  }
+  for (const char* piece : {"held", "touched", "rolling held"}) EXPECT_EQ(count(std::string("disc:enter:") + piece), 1) << piece;
+  EXPECT_EQ(countPrefix("disc:enter:cornered"), 0);
+  EXPECT_EQ(countPrefix("disc:enter:rolling cornered"), 0);
+}
+
 // A static collider that nothing of Box2D's own can touch is left where Box2D had it by the step;
 // whatever comes to need it must still find it where its transform puts it.
 TEST_F(Contacts, AStaticColliderLeftAsideIsFoundWhereItNowStands) {
