@@ -160,20 +160,34 @@ bool squareBoxesSurelyOverlap(const Standing& x, const Standing& y) {
          std::min(a.upperBound.y, b.upperBound.y) - std::max(a.lowerBound.y, b.lowerBound.y) > skins;
 }
 
-/// Whether a circle surely holds the other's shape: every corner of the other's box (skin and
-/// all) lies inside it, a hair within. A magnet around its character is such a pair.
-bool circleHolds(const Standing& circle, const Standing& other) {
+/// Whether a circle surely meets the other shape, a hair within: it holds the other's whole box
+/// (skin and all), it reaches another circle, or its centre lies inside the other polygon. A
+/// magnet around its character is such a pair.
+bool circleSurelyMeets(const Standing& circle, const Standing& other) {
   if (circle.fixture->GetType() != b2Shape::e_circle) return false;
   const auto& shape = static_cast<const b2CircleShape&>(*circle.fixture->GetShape());
   const b2Vec2 centre = b2Mul(circle.xf, shape.m_p);
+  const float reach = shape.m_radius - b2_linearSlop;
+  if (reach <= 0.0f) return false;
   const float dx = std::max(centre.x - other.box.lowerBound.x, other.box.upperBound.x - centre.x);
   const float dy = std::max(centre.y - other.box.lowerBound.y, other.box.upperBound.y - centre.y);
-  const float reach = shape.m_radius - b2_linearSlop;
-  return reach > 0.0f && dx * dx + dy * dy < reach * reach;
+  if (dx * dx + dy * dy < reach * reach) return true;
+  const b2Shape& otherShape = *other.fixture->GetShape();
+  if (otherShape.GetType() == b2Shape::e_circle) {
+    const b2Vec2 between = b2Mul(other.xf, static_cast<const b2CircleShape&>(otherShape).m_p) - centre;
+    const float both = reach + otherShape.m_radius;
+    return b2Dot(between, between) < both * both;
+  }
+  if (otherShape.GetType() != b2Shape::e_polygon) return false;
+  const auto& polygon = static_cast<const b2PolygonShape&>(otherShape);
+  const b2Vec2 local = b2MulT(other.xf, centre);
+  for (int i = 0; i < polygon.m_count; ++i)
+    if (b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]) >= 0.0f) return false;
+  return true;
 }
 
 bool shapesOverlap(const Standing& x, const Standing& y) {
-  return squareBoxesSurelyOverlap(x, y) || circleHolds(x, y) || circleHolds(y, x) ||
+  return squareBoxesSurelyOverlap(x, y) || circleSurelyMeets(x, y) || circleSurelyMeets(y, x) ||
          b2TestOverlap(x.fixture->GetShape(), 0, y.fixture->GetShape(), 0, x.xf, y.xf);
 }
 

@@ -199,6 +199,7 @@ TEST_F(Contacts, ARoundRiderFindsThePiecesItHoldsOrTouchesAndNotThoseByItsCorner
   box("held", {0.5f, 0}, {0.4f, 0.4f});
   box("touched", {0, 1.55f}, {0.2f, 0.2f});  // its lower side dips 0.05 into the disc
   box("cornered", {1.25f, 1.25f}, {0.2f, 0.2f});
+  box("spanned", {0, -0.2f}, {5.0f, 0.5f});  // wider than the disc, under its centre
   for (auto [name, at] : {std::pair{"rolling held", Vec2{-0.5f, 0}}, std::pair{"rolling cornered", Vec2{-1.2f, -1.2f}}}) {
     GameObject& b = ball(name, at, 0.12f);
     body(b).setGravityScale(0);
@@ -207,7 +208,7 @@ TEST_F(Contacts, ARoundRiderFindsThePiecesItHoldsOrTouchesAndNotThoseByItsCorner
     camera.transform().setPosition({i % 2 ? 0.001f : 0.0f, 0});
     steps(1);
   }
-  for (const char* piece : {"held", "touched", "rolling held"}) EXPECT_EQ(count(std::string("disc:enter:") + piece), 1) << piece;
+  for (const char* piece : {"held", "touched", "spanned", "rolling held"}) EXPECT_EQ(count(std::string("disc:enter:") + piece), 1) << piece;
   EXPECT_EQ(countPrefix("disc:enter:cornered"), 0);
   EXPECT_EQ(countPrefix("disc:enter:rolling cornered"), 0);
 }
