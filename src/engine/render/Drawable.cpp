@@ -23,6 +23,8 @@ void Drawable::boundsChanged() {
   if (renderer_) renderer_->drawableBoundsChanged(slot_);
 }
 
+bool Drawable::isVisible() const { return renderer_ ? renderer_->isVisible(slot_) : visible_; }
+
 Rect Drawable::worldBounds() const { return renderer_ ? renderer_->boundsOf(slot_) : measureBounds(); }
 
 Rect transformBounds(const Rect& local, const Affine& world) { return world.boundsOf(local); }

@@ -42,7 +42,7 @@ class Drawable : public Component {
   void setOrderInLayer(int order) { orderInLayer_ = order; }
 
   /// Seen by the main camera at the last visibility pass.
-  bool isVisible() const { return visible_; }
+  bool isVisible() const;
 
   /// World-space bounds of what is drawn.
   Rect worldBounds() const;

@@ -29,6 +29,12 @@ SDL_FRect toFRect(const PixelRect& r) {
 
 /// A drawable's visibility may change only once every live behaviour of its object has
 /// started, so that no behaviour hears of it before its start.
+bool hasBehaviour(const GameObject& object) {
+  for (auto& c : object.components())
+    if (componentCast<Behaviour>(c.get())) return true;
+  return false;
+}
+
 bool behavioursReady(const GameObject& object) {
   for (auto& c : object.components())
     if (auto* b = componentCast<Behaviour>(c.get()); b && b->isActiveAndEnabled() && !b->hasStarted()) return false;
@@ -153,6 +159,8 @@ void Renderer::add(Drawable& drawable) {
   slot.live = drawable.isActiveAndEnabled();
   slot.visible = drawable.visible_;
   slot.followsPose = drawable.boundsFollowPose();
+  slot.heard = hasBehaviour(drawable.gameObject());
+  slot.listedAtPass = passes_ + (inPass_ ? 1 : 0);  // one listed during a walk waits for the next
   slots_.push_back(slot);
 }
 
@@ -181,6 +189,29 @@ void Renderer::rememberBounds(Slot& slot, std::uint64_t stamp) {
 
 Rect Renderer::boundsOf(std::size_t slot) { return currentBounds(slots_[slot]); }
 
+bool Renderer::isVisible(std::size_t index) {
+  Slot& slot = slots_[index];
+  return slot.heard ? slot.visible : seenByLastPass(slot);
+}
+
+// From where the drawable stands now: it is passed over because nothing on its object can
+// hear of its visibility, and nothing of the game asks it otherwise.
+bool Renderer::seenByLastPass(Slot& slot) {
+  return passes_ > slot.listedAtPass && slot.live && currentBounds(slot).overlaps(lastView_);
+}
+
+// An object that gains a behaviour is walked from now on, from the state the last walk would
+// have left it in: a change the next walk finds is told as it would have been.
+void Renderer::noteListeners() {
+  behavioursSeen_ = engine_.behavioursRegistered();
+  for (Slot& slot : slots_) {
+    if (!slot.drawable || slot.heard) continue;
+    if (!hasBehaviour(slot.drawable->gameObject())) continue;
+    slot.visible = slot.drawable->visible_ = seenByLastPass(slot);
+    slot.heard = true;
+  }
+}
+
 void Renderer::add(Camera& camera) { cameras_.emplace_back(camera); }
 void Renderer::add(ParticleSystem& particles) { particles_.emplace_back(particles); }
 
@@ -207,12 +238,14 @@ void Renderer::visibility(Engine&) {
   Camera* camera = mainCamera();
   if (!camera) return;  // nothing to see through: states stay as they are
   const Rect view = camera->viewRect();
+  if (engine_.behavioursRegistered() != behavioursSeen_) noteListeners();
   // Callbacks may create drawables; those wait for the next pass.
   // (They may also list drawables and so move the slots: none is held across one.)
+  inPass_ = true;
   const std::size_t n = slots_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Slot& slot = slots_[i];
-    if (!slot.drawable) continue;
+    if (!slot.drawable || !slot.heard) continue;
     const bool seen = slot.live && currentBounds(slot).overlaps(view);
     if (seen == slot.visible) continue;
     Drawable& d = *slot.drawable;
@@ -221,6 +254,9 @@ void Renderer::visibility(Engine&) {
     slot.visible = d.visible_ = seen;
     announceVisibility(object, seen);
   }
+  inPass_ = false;
+  lastView_ = view;
+  ++passes_;
 }
 
 bool Renderer::collectWorld(DrawList& list, const PixelRect& viewport) {

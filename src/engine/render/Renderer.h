@@ -125,12 +125,20 @@ class Renderer final : public System {
     bool followsPose = false;
     bool boundsKnown = false;  // false also when the carried rectangle must be asked again
     bool carries = false;
+    // Its object has a behaviour, which may listen to its visibility: the walk keeps `visible`
+    // for it. Another is worked out when asked, as the last walk would have found it.
+    bool heard = false;
+    std::uint64_t listedAtPass = 0;  // passes_ when listed: the walks after it may see it
   };
 
   // Told by drawables.
   void drawableLiveChanged(std::size_t slot, bool live) { slots_[slot].live = live; }
   void drawableBoundsChanged(std::size_t slot) { slots_[slot].boundsKnown = false; }
   Rect boundsOf(std::size_t slot);
+  bool isVisible(std::size_t slot);
+  /// What the last walk would have found of a slot it passed over.
+  bool seenByLastPass(Slot& slot);
+  void noteListeners();
   /// The slot's bounds brought up to date (kept in the slot).
   const Rect& currentBounds(Slot& slot);
   /// Works the bounds of a slot whose pose or shape changed out again, for the pose `stamp`.
@@ -156,6 +164,10 @@ class Renderer final : public System {
   bool lastCaptureOk_ = false;
   std::string lastCaptureError_;
   int compactCountdown_ = 0;
+  std::uint64_t passes_ = 0;  // walks made with a camera
+  bool inPass_ = false;
+  Rect lastView_{};           // what the last of them saw
+  std::uint64_t behavioursSeen_ = 0;  // Engine::behavioursRegistered() when `heard` was last looked over
 };
 
 }  // namespace engine

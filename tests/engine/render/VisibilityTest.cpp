@@ -266,3 +266,28 @@ TEST_F(VisibilityTest, WorldBoundsFollowEveryChangeAtOnceWithoutAPass) {
 }
 
 }  // namespace
+
+// A drawable on an object without behaviours is passed over by the walk (nothing there can hear
+// of it) and answers isVisible() as the last walk would have; once its object gains a behaviour,
+// the walk takes it up from that state and tells only the changes that follow.
+TEST_F(VisibilityTest, ADrawableNobodyHearsAnswersAsTheLastPassAndIsTakenUpWhenItGainsAListener) {
+  GameObject& quiet = object("quiet");
+  quiet.addComponent<SpriteRenderer>(Shape::rect(1, 1));
+  const SpriteRenderer& renderer = *quiet.getComponent<SpriteRenderer>();
+  EXPECT_FALSE(renderer.isVisible()) << "no pass has seen it yet";
+  frames(1);
+  EXPECT_TRUE(renderer.isVisible());
+  moveCamera({40, 0});
+  EXPECT_TRUE(renderer.isVisible()) << "as the last pass found it";
+  frames(1);
+  EXPECT_FALSE(renderer.isVisible());
+  moveCamera({0, 0});
+  frames(1);
+  quiet.addComponent<VisibilityLog>(log);  // in view already: nothing to tell
+  frames(2);
+  EXPECT_TRUE(log.empty());
+  moveCamera({40, 0});
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"quiet invisible"}));
+  EXPECT_FALSE(renderer.isVisible());
+}
