@@ -39,7 +39,7 @@ Clip clip(const char* name, float length, bool loop = false) { return std::make_
 
 /// Multiplies the body's colour without touching its opacity, which the death fade owns.
 engine::PropertyBinding<engine::Color> tint() {
-  return {"tint", [](engine::GameObject& o, engine::Color c) {
+  return {"tint", +[](engine::GameObject& o, engine::Color c) {
             if (auto* sprite = o.getComponent<engine::SpriteRenderer>()) sprite->setColor(c.withAlpha(sprite->alpha()));
           }};
 }

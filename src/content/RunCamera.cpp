@@ -15,7 +15,7 @@ namespace {
 
 /// Only the camera's height: the follow owns its x.
 engine::PropertyBinding<float> height() {
-  return {"height", [](engine::GameObject& o, float y) {
+  return {"height", +[](engine::GameObject& o, float y) {
             engine::Vec2 at = o.transform().localPosition();
             o.transform().setLocalPosition({at.x, y});
           }};

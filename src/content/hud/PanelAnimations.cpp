@@ -13,7 +13,7 @@ using engine::AnimationClip;
 using engine::Vec2;
 
 engine::PropertyBinding<float> spriteAlpha() {
-  return {"spriteAlpha", [](engine::GameObject& o, float a) {
+  return {"spriteAlpha", +[](engine::GameObject& o, float a) {
             if (auto* sprite = o.getComponent<engine::SpriteRenderer>()) sprite->setAlpha(a);
           }};
 }
