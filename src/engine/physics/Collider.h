@@ -16,6 +16,7 @@
 // riders).
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
@@ -126,6 +127,14 @@ class alignas(64) Collider : public Component {
   std::uint64_t asideStamp_ = 0;
   bool asideKept_ = false;
   KeptTurn turn_;                    // of the angle its body (or, static, it) stood at when last placed
+  // A trigger looked over at every step (a rider) keeps the colliders near it: those whose boxes
+  // met `nearWindow_` when it was drawn around it, and those that changed since. Valid while the
+  // rider stays inside the window, was looked over at every step since, and no collider left a
+  // layer list since (Physics::layerListChanges_ at `nearListed_`).
+  std::vector<Collider*> near_;
+  b2AABB nearWindow_{};
+  std::uint64_t nearListed_ = 0;
+  std::uint64_t searchedIn_ = 0;     // the tracker's update that last looked over it
   BehaviourList receivers_;          // its object's behaviours, for contact reports
 };
 

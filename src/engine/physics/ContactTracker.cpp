@@ -287,9 +287,52 @@ void ContactTracker::findStaticOverlaps(b2World& world, Collider& collider) {
       if (met.contains(c->layer_) && c->fixture_) search.consider(c, c->fixture_, true);
     return;
   }
-  physics_.forEachOn(met, [&](Collider& other) {
-    if (other.fixture_) search.consider(&other, other.fixture_, true);
-  });
+  const bool everyStep = collider.searchedIn_ + 1 == update_;
+  collider.searchedIn_ = update_;
+  if (!everyStep) {
+    physics_.forEachOn(met, [&](Collider& other) {
+      if (other.fixture_) search.consider(&other, other.fixture_, true);
+    });
+    collider.nearListed_ = 0;
+    return;
+  }
+  keepNear(collider, met, search.standing.box);
+  for (Collider* other : collider.near_)
+    if (other->fixture_) search.consider(other, other->fixture_, true);
+}
+
+namespace {
+
+// How far around a rider its kept neighbours are drawn up: some ten steps of a run.
+constexpr float kNearReach = 1.5f;
+
+bool holds(const b2AABB& outer, const b2AABB& inner) {
+  return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
+         inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+}
+
+}  // namespace
+
+// An unchanged collider keeps its box: one that can meet the rider now met its window when the
+// list was drawn up, or changed at some step since (the rider was looked over at each of them).
+void ContactTracker::keepNear(Collider& rider, LayerMask met, const b2AABB& box) {
+  auto nearBox = [](const Collider& c) { return StaticSearch::standingOf(c, *c.fixture_).box; };
+  if (rider.nearListed_ != physics_.layerListChanges_ || !holds(rider.nearWindow_, box)) {
+    rider.near_.clear();
+    rider.nearWindow_ = box;
+    rider.nearWindow_.lowerBound -= b2Vec2(kNearReach, kNearReach);
+    rider.nearWindow_.upperBound += b2Vec2(kNearReach, kNearReach);
+    rider.nearListed_ = physics_.layerListChanges_;
+    physics_.forEachOn(met, [&](Collider& other) {
+      if (other.fixture_ && boxesMeet(rider.nearWindow_, nearBox(other))) rider.near_.push_back(&other);
+    });
+    return;
+  }
+  for (Collider* c : staticChanged_) {
+    if (c == &rider || !c->fixture_ || !met.contains(c->layer_)) continue;
+    if (std::find(rider.near_.begin(), rider.near_.end(), c) != rider.near_.end()) continue;
+    if (boxesMeet(rider.nearWindow_, nearBox(*c))) rider.near_.push_back(c);
+  }
 }
 
 void ContactTracker::staticChanged(Collider& collider) {

@@ -86,6 +86,7 @@ class ContactTracker final : public b2ContactListener {
   void gatherTriggerOverlaps(b2World& world);
   struct StaticSearch;
   void findStaticOverlaps(b2World& world, Collider& collider);
+  void keepNear(Collider& rider, LayerMask met, const b2AABB& box);
   void addPair(Collider& x, Collider& y, bool trigger, b2Contact* contact);
   void compare();
   void fillGeometry(Pair& pair, b2Contact* contact) const;

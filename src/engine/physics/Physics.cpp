@@ -209,6 +209,7 @@ void Physics::removeCollider(Collider& c) {
 }
 
 void Physics::leaveLayer(Collider& c) {
+  ++layerListChanges_;
   std::erase(onLayer_[static_cast<std::size_t>(c.layer_)].colliders, &c);  // keeps the others in order
 }
 
@@ -271,6 +272,7 @@ void Physics::refilter(Collider& c) {
 }
 
 void Physics::refilterLayers(int a, int b) {
+  ++layerListChanges_;
   for (Collider* c : colliders_) {
     int layer = c->layer();
     if (layer == a || layer == b) refilter(*c);

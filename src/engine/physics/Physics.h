@@ -194,6 +194,9 @@ class Physics final : public System {
       for (Collider* c : onLayer_[static_cast<std::size_t>(std::countr_zero(bits))].colliders) visit(*c);
   }
   std::uint32_t nextColliderId_ = 1;
+  // Counts colliders leaving a layer's list (gone or moved to another layer) and changes to which
+  // layers meet: a rider's kept neighbours are drawn up again after one.
+  std::uint64_t layerListChanges_ = 1;
   // As of Transform::changeCount() `syncedChanges_`, every collider on `syncedLayers_` stands in
   // Box2D where its transform puts it.
   std::uint64_t syncedChanges_ = ~0ull;

@@ -188,6 +188,39 @@ INSTANTIATE_TEST_SUITE_P(Physics, RiderSearch,
                          ::testing::Values(Search{"FewCandidates", 0}, Search{"CrowdedLayers", 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A rider keeps the pieces near it from step to step; a piece brought near while it rides, or
+// while it halts for a step, is still met, and so is one made after a piece went.
+TEST_F(Contacts, ARiderMeetsPiecesBroughtNearItWhileItRidesOrHalts) {
+  GameObject& camera = object("camera");
+  GameObject& rider = box("rider", {0, 0}, {1, 1}, 0, &camera);
+  rider.getComponent<BoxCollider>()->setTrigger(true);
+  listen(rider);
+  GameObject& brought = box("brought", {0, 50}, {0.5f, 0.5f});
+  GameObject& late = box("late", {0, -50}, {0.5f, 0.5f});
+  GameObject& gone = box("gone", {3, 40}, {0.5f, 0.5f});
+  auto ride = [&](int moves) {
+    for (int i = 0; i < moves; ++i) {
+      camera.transform().translate({0.2f, 0});
+      steps(1);
+    }
+  };
+  ride(5);  // the rider at 1
+  brought.transform().setPosition({2, 0});  // just ahead, where it keeps its neighbours
+  ride(3);  // at 1.6: touching since 1.4
+  EXPECT_EQ(count("rider:enter:brought"), 1);
+  ride(2);
+  late.transform().setPosition({3.5f, 0});
+  steps(1);  // halting at 2, while another piece is brought just ahead
+  ride(5);  // at 3: touching since 2.8
+  EXPECT_EQ(count("rider:enter:late"), 1);
+  ride(5);
+  engine.destroy(gone);
+  box("made", {7, 0}, {0.5f, 0.5f});
+  ride(20);
+  for (const char* piece : {"brought", "late", "made"}) EXPECT_EQ(count(std::string("rider:exit:") + piece), 1) << piece;
+  EXPECT_EQ(count("rider:enter:made"), 1);
+}
+
 // A round rider holding a piece whole is sure of the overlap without Box2D's distance test; one
 // whose box meets a piece's box by a corner still asks it, whether the piece stands still or has
 // a dynamic body.
