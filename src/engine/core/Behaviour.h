@@ -46,7 +46,7 @@ class Behaviour : public Component {
   bool hasStarted() const { return started_; }
 
  protected:
-  Behaviour() = default;
+  Behaviour() { ++behavioursMade_; }
 
   virtual void start() {}
   // The frame callbacks' own bodies do nothing but tell the engine that this class left them
@@ -91,6 +91,7 @@ class Behaviour : public Component {
   std::uint8_t unusedCallbacks_ = 0;
   /// Bits of the contact callbacks this behaviour's class is known not to override.
   std::uint8_t unusedContacts_ = 0;
+  static inline std::uint64_t behavioursMade_ = 0;
 };
 
 /// Lets engine services deliver callbacks to behaviours without being their friends one by one.
@@ -116,6 +117,9 @@ class BehaviourCallbacks {
   /// Moves whenever a class is first found to leave a contact callback alone: lets a cache of
   /// who listens tell when it may say too much.
   static std::uint32_t contactFindings() { return contactFindings_; }
+  /// Moves with every behaviour made: lets a cache of who listens tell that an object may have
+  /// gained a listener.
+  static std::uint64_t behavioursMade() { return Behaviour::behavioursMade_; }
 
  private:
   friend class Behaviour;

@@ -49,6 +49,7 @@ void ContactTracker::update(b2World& world) {
   aborted_ = false;
   listed_.clear();
   ++update_;
+  epochAtUpdate_ = listenerEpoch();
   updating_ = true;
   struct EndOfUpdate {
     bool& updating;
@@ -427,7 +428,11 @@ void ContactTracker::deliverEnter(const Due& due) {
 
 void ContactTracker::deliverStay(const Due& due) {
   Pair* p = find(due);
-  if (p && staysUnheard(*p)) return;
+  if (p && p->unheardAt == listenerEpoch() && staysStillUnheard(*p)) return;
+  if (p && staysUnheard(*p)) {
+    p->unheardAt = epochAtUpdate_;
+    return;
+  }
   if (p && p->enteredA) report(Phase::Stay, *p, true, p->a->attachedRigidbody());
   if (aborted_) return;
   p = find(due);
@@ -531,6 +536,34 @@ bool ContactTracker::mayListen(Collider& self, Rigidbody* ownBody, ContactCallba
 // since it was worked out is left to the full report.
 bool ContactTracker::staysUnheard(const Pair& pair) {
   return (!pair.enteredA || sideUnheard(*pair.a)) && (!pair.enteredB || sideUnheard(*pair.b));
+}
+
+// Nobody on either side could hear the pair's stay when it was last asked, and since the start
+// of that update no behaviour was made and no collider joined a body: while each side's list
+// still holds, nobody can hear it now (a class only ever turns out to listen to less). The lists
+// are listed for the update as a full look would list them.
+std::uint64_t ContactTracker::listenerEpoch() const {
+  return BehaviourCallbacks::behavioursMade() + physics_.attachments_ + 1;
+}
+
+bool ContactTracker::staysStillUnheard(const Pair& pair) {
+  return (!pair.enteredA || stillUnheard(*pair.a)) && (!pair.enteredB || stillUnheard(*pair.b));
+}
+
+bool ContactTracker::stillUnheard(Collider& self) {
+  GameObject& object = self.gameObject();
+  if (!stillListed(object, self.receivers_)) return false;
+  Rigidbody* body = self.body_;
+  return !body || &body->gameObject() == &object || stillListed(body->gameObject(), body->receivers_);
+}
+
+bool ContactTracker::stillListed(const GameObject& object, BehaviourList& receivers) {
+  if (receivers.listedIn == update_) return !listed_[receivers.listedSlot].list->anyListens(ContactCallback::TriggerStay);
+  if (!receivers.holds(object)) return false;
+  receivers.listedIn = update_;
+  receivers.listedSlot = listed_.size();
+  listed_.push_back({&object, &receivers});
+  return true;
 }
 
 bool ContactTracker::sideUnheard(Collider& self) {

@@ -61,6 +61,7 @@ class ContactTracker final : public b2ContactListener {
     Vec2 point{};
     Vec2 normal{};    // from a toward b
     Vec2 relative{};  // b's velocity minus a's at the point
+    std::uint64_t unheardAt = 0;  // listenerEpoch() when its stays were last found unheard
   };
   /// A touching pair as found after a step, before it is compared with the last list.
   struct Found {
@@ -97,6 +98,10 @@ class ContactTracker final : public b2ContactListener {
   void deliverExit(const Pair& pair, const Collider* removed = nullptr, Rigidbody* formerBody = nullptr);
   void report(Phase phase, const Pair& pair, bool sideA, Rigidbody* ownBody);
   bool staysUnheard(const Pair& pair);
+  std::uint64_t listenerEpoch() const;
+  bool staysStillUnheard(const Pair& pair);
+  bool stillUnheard(Collider& self);
+  bool stillListed(const GameObject& object, BehaviourList& receivers);
   bool sideUnheard(Collider& self);
   bool unheard(const GameObject& object, BehaviourList& receivers);
   static bool hears(const GameObject& object);
@@ -138,7 +143,8 @@ class ContactTracker final : public b2ContactListener {
   };
   BehaviourList& listedBehaviours(const GameObject& object, BehaviourList& receivers);
   std::vector<Listed> listed_;
-  std::uint64_t update_ = 0;  // counts updates, so that a kept list knows whether it is listed
+  std::uint64_t update_ = 0;
+  std::uint64_t epochAtUpdate_ = 0;  // listenerEpoch() as the update began  // counts updates, so that a kept list knows whether it is listed
   bool updating_ = false;
   unsigned erasures_ = 0;  // counts removals from pairs_: a Due's index holds while it is unchanged
   unsigned erasuresAtCompare_ = 0;

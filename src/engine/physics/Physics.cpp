@@ -404,6 +404,7 @@ void Physics::dropFixture(Collider& c) {
 }
 
 void Physics::attach(Collider& c, Rigidbody& rb) {
+  ++attachments_;
   c.body_ = &rb;
   c.bodySlot_ = rb.colliders_.size();
   rb.colliders_.push_back(&c);

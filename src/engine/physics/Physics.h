@@ -197,6 +197,7 @@ class Physics final : public System {
   // Counts colliders leaving a layer's list (gone or moved to another layer) and changes to which
   // layers meet: a rider's kept neighbours are drawn up again after one.
   std::uint64_t layerListChanges_ = 1;
+  std::uint64_t attachments_ = 0;  // colliders joined to a body: a side of a pair may hear anew
   // As of Transform::changeCount() `syncedChanges_`, every collider on `syncedLayers_` stands in
   // Box2D where its transform puts it.
   std::uint64_t syncedChanges_ = ~0ull;

@@ -491,6 +491,21 @@ TEST_F(Contacts, AStayNobodyHeardIsHeardOnceAListenerJoins) {
   }
 }
 
+// A collider that comes under a body whose object listens is heard from that step on, though
+// nobody could hear its stays before.
+TEST_F(Contacts, AStayNobodyHeardIsHeardOnceItsColliderJoinsABodyThatListens) {
+  GameObject& holder = make("holder");
+  GameObject& zone = box("zone", {0, 0}, {4, 4}, 0, &holder);
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  body(ball("ball", {0, 0}, 0.25f)).setGravityScale(0);
+  listen(holder);
+  steps(3);
+  EXPECT_TRUE(log.empty()) << "a static collider reports to its own object only";
+  body(holder, BodyType::Kinematic);
+  steps(2);
+  EXPECT_EQ(count("holder:stay:ball"), 2);
+}
+
 // A heard stay may end other pairs whose stays nobody hears, before their turn comes.
 TEST_F(Contacts, AStayThatEndsOtherPairsLeavesThemSilent) {
   GameObject& zone = zoneHoldingTwoBalls();
