@@ -428,8 +428,8 @@ void ContactTracker::deliverEnter(const Due& due) {
 
 void ContactTracker::deliverStay(const Due& due) {
   Pair* p = find(due);
-  if (p && p->unheardAt == listenerEpoch() && staysStillUnheard(*p)) return;
-  if (p && staysUnheard(*p)) {
+  if (p && p->unheardAt == listenerEpoch() && staysUnheard(*p, true)) return;
+  if (p && staysUnheard(*p, false)) {
     p->unheardAt = epochAtUpdate_;
     return;
   }
@@ -533,49 +533,32 @@ bool ContactTracker::mayListen(Collider& self, Rigidbody* ownBody, ContactCallba
 // Most triggers that stay in touch are heard by no one on either side (a camera rider over the
 // ground, a pick-up's band): such a stay is passed over after a look at the lists it would go to,
 // which are listed for the update just as a report would list them. A list that may have changed
-// since it was worked out is left to the full report.
-bool ContactTracker::staysUnheard(const Pair& pair) {
-  return (!pair.enteredA || sideUnheard(*pair.a)) && (!pair.enteredB || sideUnheard(*pair.b));
+// since it was worked out is left to the full report. A pair found so is `known` unheard at its
+// next stays while listenerEpoch() holds.
+bool ContactTracker::staysUnheard(const Pair& pair, bool known) {
+  return (!pair.enteredA || sideUnheard(*pair.a, known)) && (!pair.enteredB || sideUnheard(*pair.b, known));
 }
 
-// Nobody on either side could hear the pair's stay when it was last asked, and since the start
-// of that update no behaviour was made and no collider joined a body: while each side's list
-// still holds, nobody can hear it now (a class only ever turns out to listen to less). The lists
-// are listed for the update as a full look would list them.
+// Moves when an object may have gained a listener: a behaviour was made, or a collider joined a
+// body. While it stays where it stood as the update that found a pair unheard began, and each
+// side's list still holds, nobody can hear the pair (a class only ever turns out to listen to
+// less).
 std::uint64_t ContactTracker::listenerEpoch() const {
   return BehaviourCallbacks::behavioursMade() + physics_.attachments_ + 1;
 }
 
-bool ContactTracker::staysStillUnheard(const Pair& pair) {
-  return (!pair.enteredA || stillUnheard(*pair.a)) && (!pair.enteredB || stillUnheard(*pair.b));
-}
-
-bool ContactTracker::stillUnheard(Collider& self) {
+bool ContactTracker::sideUnheard(Collider& self, bool known) {
   GameObject& object = self.gameObject();
-  if (!stillListed(object, self.receivers_)) return false;
+  if (!unheard(object, self.receivers_, known)) return false;
   Rigidbody* body = self.body_;
-  return !body || &body->gameObject() == &object || stillListed(body->gameObject(), body->receivers_);
+  return !body || &body->gameObject() == &object || unheard(body->gameObject(), body->receivers_, known);
 }
 
-bool ContactTracker::stillListed(const GameObject& object, BehaviourList& receivers) {
+// With `known`, the list was found to leave stays alone and nothing could have changed that but
+// a change to the list itself.
+bool ContactTracker::unheard(const GameObject& object, BehaviourList& receivers, bool known) {
   if (receivers.listedIn == update_) return !listed_[receivers.listedSlot].list->anyListens(ContactCallback::TriggerStay);
-  if (!receivers.holds(object)) return false;
-  receivers.listedIn = update_;
-  receivers.listedSlot = listed_.size();
-  listed_.push_back({&object, &receivers});
-  return true;
-}
-
-bool ContactTracker::sideUnheard(Collider& self) {
-  GameObject& object = self.gameObject();
-  if (!unheard(object, self.receivers_)) return false;
-  Rigidbody* body = self.body_;
-  return !body || &body->gameObject() == &object || unheard(body->gameObject(), body->receivers_);
-}
-
-bool ContactTracker::unheard(const GameObject& object, BehaviourList& receivers) {
-  if (receivers.listedIn == update_) return !listed_[receivers.listedSlot].list->anyListens(ContactCallback::TriggerStay);
-  if (!receivers.holds(object) || receivers.anyListens(ContactCallback::TriggerStay)) return false;
+  if (!receivers.holds(object) || (!known && receivers.anyListens(ContactCallback::TriggerStay))) return false;
   receivers.listedIn = update_;
   receivers.listedSlot = listed_.size();
   listed_.push_back({&object, &receivers});

@@ -97,13 +97,10 @@ class ContactTracker final : public b2ContactListener {
   void deliverStay(const Due& due);
   void deliverExit(const Pair& pair, const Collider* removed = nullptr, Rigidbody* formerBody = nullptr);
   void report(Phase phase, const Pair& pair, bool sideA, Rigidbody* ownBody);
-  bool staysUnheard(const Pair& pair);
+  bool staysUnheard(const Pair& pair, bool known);
   std::uint64_t listenerEpoch() const;
-  bool staysStillUnheard(const Pair& pair);
-  bool stillUnheard(Collider& self);
-  bool stillListed(const GameObject& object, BehaviourList& receivers);
-  bool sideUnheard(Collider& self);
-  bool unheard(const GameObject& object, BehaviourList& receivers);
+  bool sideUnheard(Collider& self, bool known);
+  bool unheard(const GameObject& object, BehaviourList& receivers, bool known);
   static bool hears(const GameObject& object);
   bool mayListen(Collider& self, Rigidbody* ownBody, ContactCallback callback);
   template <class F>
