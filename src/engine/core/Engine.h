@@ -139,8 +139,6 @@ class Engine {
   std::size_t objectsAlive() const { return objectsAlive_; }
   std::size_t peakObjectsAlive() const { return peakObjectsAlive_; }
   std::size_t behaviourCount() const;
-  /// Grows with every behaviour registered: tells a cache that some object may have gained one.
-  std::uint64_t behavioursRegistered() const { return nextBehaviourOrder_; }
   std::size_t routineCount() const;
 
   // Used by GameObject, Component and Behaviour -----------------------------------------

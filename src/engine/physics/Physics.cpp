@@ -560,8 +560,8 @@ LayerMask Physics::dynamicLayers() const {
 
 // A static collider may stay where Box2D has it while only its place changed: a changed size or
 // mirror must reach its shape now. One that meets something is looked over by the tracker once
-// for each new place.
-// A trigger that meets dynamic bodies goes back into Box2D once it holds still for a step.
+// for each new place. With `onlyWhileMoving` (a trigger that meets dynamic bodies) it goes back
+// into Box2D once it holds still for a step.
 bool Physics::leaveAside(Collider& c, bool onlyWhileMoving) {
   if (LayerTable::instance().meetsNone(c.layer_)) return c.leftAside_ = true;
   Transform& t = c.transform();

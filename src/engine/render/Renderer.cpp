@@ -203,7 +203,7 @@ bool Renderer::seenByLastPass(Slot& slot) {
 // An object that gains a behaviour is walked from now on, from the state the last walk would
 // have left it in: a change the next walk finds is told as it would have been.
 void Renderer::noteListeners() {
-  behavioursSeen_ = engine_.behavioursRegistered();
+  behavioursSeen_ = BehaviourCallbacks::behavioursMade();
   for (Slot& slot : slots_) {
     if (!slot.drawable || slot.heard) continue;
     if (!hasBehaviour(slot.drawable->gameObject())) continue;
@@ -238,7 +238,7 @@ void Renderer::visibility(Engine&) {
   Camera* camera = mainCamera();
   if (!camera) return;  // nothing to see through: states stay as they are
   const Rect view = camera->viewRect();
-  if (engine_.behavioursRegistered() != behavioursSeen_) noteListeners();
+  if (BehaviourCallbacks::behavioursMade() != behavioursSeen_) noteListeners();
   // Callbacks may create drawables; those wait for the next pass.
   // (They may also list drawables and so move the slots: none is held across one.)
   inPass_ = true;

@@ -167,7 +167,7 @@ class Renderer final : public System {
   std::uint64_t passes_ = 0;  // walks made with a camera
   bool inPass_ = false;
   Rect lastView_{};           // what the last of them saw
-  std::uint64_t behavioursSeen_ = 0;  // Engine::behavioursRegistered() when `heard` was last looked over
+  std::uint64_t behavioursSeen_ = 0;  // BehaviourCallbacks::behavioursMade() when `heard` was last looked over
 };
 
 }  // namespace engine
